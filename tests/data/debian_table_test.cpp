@@ -24,7 +24,7 @@ constexpr std::string_view kTable =
     "ugy 郑\n"
     "ugy 郑\n"
     "gxv 码\n"
-    "aaaa 𠀀\n";  // outside code page 936
+    "aaaa 𠀀\n";  // a four-byte GB18030 character
 
 TEST(DebianTable, ParsesEntriesAndSetsWordBuildingCodesApart) {
   const DebianTable t = ParseDebianTable(kTable);
@@ -58,7 +58,8 @@ TEST(CodeTableBuilder, AllCodesOfAKeyShortestFirstWithoutDuplicates) {
   EXPECT_EQ(table.CodeOf(G("郑")), "ugy uagy");
   EXPECT_EQ(table.CodeOf(G("郑码")), "uggx");
   EXPECT_EQ(table.CodeOf(G("一")), "a");
-  EXPECT_EQ(table.EntryCount(), 4u);  // the key code page 936 cannot hold is left out
+  EXPECT_EQ(table.CodeOf(G("𠀀")), "aaaa");
+  EXPECT_EQ(table.EntryCount(), 5u);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ std::string BuildCodeTableText(const DebianTable& table) {
   std::string out;
   for (const std::string& text : order) {
     const std::string key = Utf8ToCp936(text);
-    if (Cp936ToUtf8(key) != text) continue;  // not representable in code page 936
     std::vector<std::string>& codes = codesOf[text];
     std::stable_sort(codes.begin(), codes.end(),
                      [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
