@@ -46,4 +46,6 @@ e2e_cleanup() {
   for pid in ${E2E_PIDS:-}; do kill "$pid" 2>/dev/null || true; done
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  # The trap's status would otherwise become the script's at a natural end.
+  return 0
 }
