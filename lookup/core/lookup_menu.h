@@ -1,0 +1,61 @@
+#pragma once
+// The state behind codepeek's popup menu (the checks "总在最前面", "编码大写显示", "监视剪贴板"
+// and the caption of the show/hide item) and the commands that change it. Every command
+// records its value in the settings file; the window then applies the state it finds here.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "lookup/core/settings_file.h"
+
+namespace zm {
+
+// Where the settings put the window; an unset side keeps the window's own placement.
+struct StoredPlacement {
+  std::optional<int> left;
+  std::optional<int> top;
+};
+
+class LookupMenu {
+ public:
+  explicit LookupMenu(SettingsFile& settings);
+
+  // Opens or creates the settings file, then applies, in order, Left, Top, StayOnTop (through
+  // the stay-on-top command), UpCase and Monitor (through the monitor command). The first
+  // attribute that is missing or not a decimal integer ends the reading quietly.
+  StoredPlacement LoadSettings(const std::filesystem::path& path, const NewSettingsGeometry& geometry);
+
+  bool stayOnTop() const { return stayOnTop_; }  // N2
+  bool upperCase() const { return upperCase_; }  // N6
+  bool monitor() const { return monitor_; }      // N7
+
+  // The show/hide item's caption, code page 936.
+  const std::string& showHideCaption() const { return showHideCaption_; }
+
+  // N1: true when the window is to be shown, false when it is to be hidden.
+  bool ToggleWindowCommand();
+  // The strip's own hide button: the item then offers to show the window.
+  void HideButtonUsed();
+  void ToggleStayOnTop();  // N2
+  void ToggleUpperCase();  // N6
+  // N7. Switching the monitor on also switches staying on top on.
+  void ToggleMonitor();
+
+  // A drag records both sides, a mouse release over the code box only the top. Not saved yet.
+  void RecordPosition(int left, int top);
+  void RecordTop(int top);
+  // N3: the top is recorded and the settings saved.
+  void Quit(int top);
+
+ private:
+  SettingsFile& settings_;
+  bool stayOnTop_ = false;
+  bool upperCase_ = true;  // ticked until the settings are read
+  bool monitor_ = false;
+  std::string showHideCaption_;
+  std::string showCaption_;
+  std::string hideCaption_;
+};
+
+}  // namespace zm
