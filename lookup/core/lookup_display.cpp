@@ -1,38 +1,12 @@
 #include "lookup/core/lookup_display.h"
 
 #include "common/cp936_text.h"
+#include "lookup/core/word_lookup.h"
 
 namespace zm {
 namespace {
 
-constexpr std::string_view kColon = "\xA3\xBA";           // ：
-constexpr std::string_view kIdeographicSpace = "\xA1\xA1";  // 　
 constexpr std::string_view kLineBreak = "\r\n";
-
-struct Word {
-  std::string_view word;
-  std::string_view rest;
-};
-
-// Splits off the text up to the first ASCII or ideographic space. The ideographic space is
-// matched only where a character starts: its bytes A1 A1 also occur as the tail of one
-// character followed by the head of the next (啊、 is B0 A1 A1 A2), and splitting there would
-// cut both characters in half.
-Word SplitWord(std::string_view pending) {
-  for (std::size_t pos = 0; pos < pending.size();) {
-    std::size_t separator = 0;
-    if (pending[pos] == ' ') {
-      separator = 1;
-    } else if (pending.substr(pos, kIdeographicSpace.size()) == kIdeographicSpace) {
-      separator = kIdeographicSpace.size();
-    }
-    if (separator != 0) {
-      return {pending.substr(0, pos), pending.substr(pos + separator, LookupDisplay::kMaxPendingBytes)};
-    }
-    pos += Cp936CharLength(pending, pos);
-  }
-  return {pending, {}};
-}
 
 }  // namespace
 
@@ -69,7 +43,7 @@ void LookupDisplay::Lookup(std::string_view input, bool monitor, bool upperCase)
   } else if (const DecompEntry* entry = (!monitor && input.size() == 2) ? decomps_.DecompOf(input) : nullptr) {
     ShowSingleCharacter(input, *entry);
   } else {
-    LookUpWords(input);
+    LookUpWords(codes_, input, [this](std::string_view text, std::string_view code) { AddResultLine(text, code); });
     ShowResultList(monitor);
   }
   SetAsciiCase(codeBox_.text, upperCase);
@@ -85,28 +59,9 @@ void LookupDisplay::ShowSingleCharacter(std::string_view character, const Decomp
   text.append(baseCodesLabel_).append(entry.baseCodes);
 }
 
-void LookupDisplay::LookUpWords(std::string_view input) {
-  // A word that is not listed is taken apart into its characters, unless the whole input is
-  // at most two bytes long (one character, or two letters).
-  const bool perCharacter = input.size() > 2;
-  std::string_view pending = input;
-  while (!pending.empty()) {
-    const auto [word, rest] = SplitWord(pending);
-    pending = rest;
-    if (const auto code = codes_.CodeOf(word)) {
-      AddResultLine(word, *code);
-    } else if (perCharacter) {
-      ForEachCp936Char(word, [&](std::string_view character) {
-        if (const auto c = codes_.CodeOf(character)) AddResultLine(character, *c);
-      });
-    }
-  }
-}
-
 void LookupDisplay::AddResultLine(std::string_view text, std::string_view code) {
   if (lineCount_ == lines_.size()) lines_.emplace_back();
-  std::string& line = lines_[lineCount_++];
-  line.assign(text).append(kColon).append(code);
+  AssignResultLine(lines_[lineCount_++], text, code);
 }
 
 void LookupDisplay::ShowResultList(bool monitor) {

@@ -27,8 +27,6 @@ class LookupDisplay {
   static constexpr int kWideBoxWidth = 231;
   // Base-root codes longer than this need the wide view.
   static constexpr std::size_t kNormalBaseCodesBytes = 14;
-  // A remainder after a separator is cut to this length.
-  static constexpr std::size_t kMaxPendingBytes = 1000;
 
   LookupDisplay(const CodeTable& codes, const DecompTable& decomps);
 
@@ -55,7 +53,6 @@ class LookupDisplay {
 
  private:
   void ShowSingleCharacter(std::string_view character, const DecompEntry& entry);
-  void LookUpWords(std::string_view input);
   void AddResultLine(std::string_view text, std::string_view code);
   void ShowResultList(bool monitor);
 

@@ -1,7 +1,8 @@
 // zmcode: looks Zhengma codes up from a terminal, reading the same data files as the programs.
 //   zmcode [--data DIR] [--decomp] TEXT...
-// One result line "text：code" per argument; a word that is not in the table is looked up
-// character by character. --decomp adds the roots and base-root codes of a single character.
+// Each argument is looked up as codepeek looks up a typed input: one result line "text：code"
+// per word, and for a word that is not in the table one per character of it that is.
+// --decomp adds the roots and base-root codes of a single character.
 // Text is UTF-8 in and out. Exit status 1 when nothing at all was found.
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "common/code_table.h"
 #include "common/cp936_text.h"
 #include "common/decomp_table.h"
+#include "lookup/core/word_lookup.h"
 
 namespace {
 
@@ -22,10 +24,6 @@ std::filesystem::path ProgramFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::current_path() : exe.parent_path();
-}
-
-void PrintLine(std::string_view text, std::string_view code) {
-  std::printf("%s：%s\n", zm::Cp936ToUtf8(text).c_str(), zm::Cp936ToUtf8(code).c_str());
 }
 
 }  // namespace
@@ -62,18 +60,13 @@ int main(int argc, char** argv) {
   }
 
   bool found = false;
+  std::string line;
   for (const std::string& text : texts) {
-    if (const auto code = codes.CodeOf(text)) {
-      PrintLine(text, *code);
+    zm::LookUpWords(codes, text, [&](std::string_view word, std::string_view code) {
+      zm::AssignResultLine(line, word, code);
+      std::printf("%s\n", zm::Cp936ToUtf8(line).c_str());
       found = true;
-    } else {
-      zm::ForEachCp936Char(text, [&](std::string_view ch) {
-        if (const auto c = codes.CodeOf(ch)) {
-          PrintLine(ch, *c);
-          found = true;
-        }
-      });
-    }
+    });
     if (decomp && zm::Cp936CharCount(text) == 1) {
       if (const zm::DecompEntry* e = decomps.DecompOf(text)) {
         std::printf("字根拆分：%s\n", zm::Cp936ToUtf8(e->roots).c_str());
