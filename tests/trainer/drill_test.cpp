@@ -1,0 +1,167 @@
+// The drill loop: when answers are judged, how they are timed and counted, what is shown.
+
+#include <gtest/gtest.h>
+
+#include "tests/trainer/trainer_fixture.h"
+#include "trainer/core/document_attributes.h"
+
+namespace zm::trainer::test {
+namespace {
+
+DocumentParts Unit(int libNo, const std::string& items) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", libNo, items);
+  return parts;
+}
+
+const char* StoredTime(const Trainer& t, int item) {
+  pugi::xml_node node = t.CurrentLibDef.first_child();
+  for (int i = 0; i < item; ++i) node = node.next_sibling();
+  return node.attribute("t").value();
+}
+
+TEST_F(TrainerTest, RootItemsAreJudgedAtTheCodeListsLength) {
+  StartLearning(Unit(0, Item("一", "abc") + Item("丨", "ab cd")));
+  EXPECT_EQ(ShownItem(), "一");
+  Type("ab");
+  EXPECT_EQ(trainer->view.EditInput, "ab") << "two of three letters judge nothing";
+  Type("c");
+  EXPECT_EQ(ShownItem(), "丨") << "the third letter of a three-letter code judges it";
+  EXPECT_EQ(trainer->RightCount, 1);
+
+  // Two two-letter codes make a list of five: either code waits for Space.
+  Type("cd");
+  EXPECT_EQ(trainer->view.EditInput, "cd");
+  TypeSpace();
+  EXPECT_EQ(trainer->RightCount, 2);
+  EXPECT_EQ(trainer->WrongCount, 0);
+}
+
+TEST_F(TrainerTest, FourLettersOrSpaceJudgeAnyUnit) {
+  StartLearning(Unit(200, Item("郑码", "uggx") + Item("学", "ad") + Item("习", "zz")));
+  Type("ugg");
+  EXPECT_EQ(trainer->view.EditInput, "ugg");
+  Type("x");
+  EXPECT_EQ(ShownItem(), "学") << "a fourth letter judges at once";
+
+  Type("ad");
+  TypeSpace();
+  EXPECT_EQ(ShownItem(), "习") << "Space confirms a short code";
+  EXPECT_EQ(trainer->view.EditInput, "");
+
+  // Space on an empty box asks for the hint: the codes show and the item counts as failed.
+  TypeSpace();
+  EXPECT_TRUE(trainer->view.PanelMVisible);
+  EXPECT_EQ(trainer->view.PanelMCaption, "zz");
+  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  EXPECT_EQ(trainer->WrongCount, 1);
+  EXPECT_EQ(trainer->ErrorCount, 0) << "a hint is no error of the pass";
+  EXPECT_TRUE(host.promptRunning);
+  trainer->TimerPromptTimer();
+  EXPECT_FALSE(trainer->view.PanelMVisible);
+}
+
+TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
+  StartLearning(Unit(200, Item("郑码", "uggx") + Item("学", "ad")));
+  Type("abcd");
+  EXPECT_EQ(trainer->view.EditInput, "") << "a wrong answer clears the box";
+  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  Type("xyzw");
+  EXPECT_EQ(trainer->WrongCount, 1);
+  EXPECT_EQ(trainer->ErrorCount, 1);
+  EXPECT_STREQ(trainer->CurrentItem.attribute("w").value(), "1");
+
+  Type("uggx");
+  EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark);
+  EXPECT_STREQ(StoredTime(*trainer, 0), "1388");
+  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Normal);
+  EXPECT_EQ(trainer->RightCount, 0) << "a failed item's right answer is not a right count";
+  EXPECT_STREQ(trainer->CurrentLibDef.first_child().attribute("r").value(), "0");
+  EXPECT_EQ(trainer->view.LabelRightWrongCount, "0 %");
+}
+
+TEST_F(TrainerTest, FailedItemNeedsThreeCleanAnswersBeforeItIsTimedAgain) {
+  StartLearning(Unit(0, Item("一", "a")));
+  Type("b");
+  AnswerRight(1000);
+  std::vector<std::int32_t> times = {trainer->items.ItemTimes(0)};
+  for (int round = 0; round < 3; ++round) {
+    AnswerRight(2000);
+    times.push_back(trainer->items.ItemTimes(0));
+  }
+  EXPECT_EQ(times, (std::vector<std::int32_t>{50002, 50001, 50000, 2000}));
+}
+
+TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
+  StartLearning(Unit(0, Item("一", "ab") + Item("丨", "c") + Item("丿", "d")));
+  AnswerRight(1234);
+  EXPECT_EQ(trainer->items.ItemTimes(0), 863) << "1234 ms x 0.7 in single precision";
+  EXPECT_STREQ(StoredTime(*trainer, 0), "56");
+  EXPECT_EQ(trainer->view.LabelAverageSpeed, "48/48");
+  EXPECT_EQ(trainer->Grade, 4);
+
+  AnswerRight(3000);
+  EXPECT_EQ(trainer->items.ItemTimes(1), 3000);
+  EXPECT_STREQ(StoredTime(*trainer, 1), "12c");
+  EXPECT_EQ(trainer->TotalTime, 4234);
+  EXPECT_EQ(trainer->UnitTime, 4234);
+  EXPECT_EQ(trainer->ThisTime, 4234);
+  EXPECT_EQ(trainer->view.LabelThisTime, "00:00:04");
+  EXPECT_EQ(trainer->view.LabelRightWrongCount, "100 %");
+  EXPECT_EQ(trainer->view.LabelRoundCount, "1/3/1");
+  EXPECT_EQ(trainer->ChangeCount, 2);
+}
+
+TEST_F(TrainerTest, SlowAndInstantAnswersChangeNoFigureWrongly) {
+  StartLearning(Unit(0, Item("一", "a") + Item("丨", "b") + Item("丿", "c")));
+  AnswerRight(25000);
+  EXPECT_EQ(ShownItem(), "丨") << "an answer after 25 s is accepted";
+  EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
+  EXPECT_STREQ(StoredTime(*trainer, 0), "BB8");
+  EXPECT_EQ(trainer->TotalTime, 0);
+  EXPECT_EQ(trainer->view.LabelAverageSpeed, "0/0");
+  EXPECT_EQ(trainer->RightCount, 1);
+
+  // An answer within the same millisecond leaves no time to divide by: the speed shows 0.
+  AnswerRight(0);
+  EXPECT_EQ(trainer->view.LabelAverageSpeed, "0/0");
+  EXPECT_EQ(trainer->Grade, 0);
+}
+
+TEST_F(TrainerTest, AnswerAcrossMidnightIsTimedRight) {
+  StartLearning(Unit(0, Item("一", "a") + Item("丨", "b")));
+  clock.now = {"2024-05-02", 500};  // the time of day went from 10:00 to just after midnight
+  AnswerRight(1500);
+  EXPECT_EQ(trainer->items.ItemTimes(0), 1500);
+  EXPECT_EQ(trainer->TotalTime, 1500);
+}
+
+TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {
+  std::string items;
+  for (int i = 0; i < 25; ++i) items += Item("x" + std::to_string(i), "a");
+  StartLearning(Unit(0, items));
+  trainer->items.TailTrainItemsCount() = 25;
+  trainer->StartTraining();
+  AnswerRight(1000);
+  EXPECT_EQ(trainer->BestSpeed, 0) << "position 0 closes a window that never sets the best";
+  for (int i = 1; i <= 20; ++i) AnswerRight(i <= 10 ? 500 : 1500);
+  EXPECT_EQ(trainer->BestSpeed, 60) << "20 items in 20 s";
+}
+
+TEST_F(TrainerTest, RightAnswerShowsTheNextItemAndAllItsCodes) {
+  StartLearning(Unit(0, Item("丨", "b c") + Item("一", "a") + Item("丿", "d")));
+  EXPECT_EQ(U(trainer->view.LabelPrompt), "快捷键：空格－显示提示信息　回车－单元测试　ESC－单元训练");
+  EXPECT_EQ(trainer->view.LabelProcess, "1/3");
+  AnswerRight(800);
+  EXPECT_EQ(ShownItem(), "一");
+  EXPECT_EQ(U(trainer->view.LabelPrompt), "丨　b c") << "an item with several codes shows them all";
+  EXPECT_EQ(trainer->view.LabelProcess, "2/3");
+  EXPECT_EQ(trainer->view.LabelRoundCount, "2/3/1");
+  AnswerRight(800);
+  EXPECT_EQ(trainer->view.LabelPrompt, "");
+  EXPECT_EQ(trainer->view.EditInput, "");
+  EXPECT_FALSE(trainer->view.PanelMVisible);
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

@@ -1,0 +1,150 @@
+// Passes over the slowest items, their shuffle, rounds, and the hand-over to the test.
+
+#include <gtest/gtest.h>
+
+#include "tests/trainer/trainer_fixture.h"
+
+namespace zm::trainer::test {
+namespace {
+
+std::vector<std::int32_t> PassOrder(const Trainer& t, int count) {
+  std::vector<std::int32_t> order;
+  for (int k = 0; k < count; ++k) order.push_back(t.items.PassOrder(k));
+  return order;
+}
+
+std::string ItemsWithTimes(const std::vector<std::string>& hexTimes) {
+  std::string items;
+  for (std::size_t i = 0; i < hexTimes.size(); ++i) items += Item("字" + std::to_string(i), "a", hexTimes[i]);
+  return items;
+}
+
+TEST_F(TrainerTest, PassTakesTheSlowestItemsWithTiesInIndexOrder) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, ItemsWithTimes({"a", "1e", "1e", "5", "1e", "1388", "0"}));
+  StartLearning(parts);
+  trainer->items.TailTrainItemsCount() = 4;
+  trainer->StartTraining();
+  EXPECT_EQ(PassOrder(*trainer, 4), (std::vector<std::int32_t>{5, 1, 2, 4}))
+      << "the failed item first, then equal times in index order";
+  EXPECT_EQ(trainer->items.PassLength(), 4);
+}
+
+TEST_F(TrainerTest, ShuffleOfAPassLongerThanTheLibraryWrapsAround) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, ItemsWithTimes(std::vector<std::string>(10, "64")));
+  StartLearning(parts);
+  trainer->items.TailTrainItemsCount() = 20;
+  random.script = {15, 3};
+  random.bounds.clear();
+  trainer->StartTraining();
+  // d = 0 draws from random(20) and swaps with (0 + 15) mod 10 = 5; d = 1 swaps with 4.
+  EXPECT_EQ(PassOrder(*trainer, 10), (std::vector<std::int32_t>{5, 4, 2, 3, 1, 0, 6, 7, 8, 9}));
+  EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{20, 19, 18, 17, 16, 15, 14, 13, 12, 11}));
+  // Twenty presentations: the ten items twice, in the same order.
+  std::vector<std::string> shown;
+  for (int i = 0; i < 20; ++i) {
+    shown.push_back(ShownItem());
+    AnswerRight(500);
+  }
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(shown[i], shown[i + 10]) << i;
+  EXPECT_EQ(shown[0], "字5");
+}
+
+TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, ItemsWithTimes({"64", "64"}));
+  StartLearning(parts);
+  EXPECT_EQ(trainer->view.LabelRoundCount, "2/3/1");
+  EXPECT_EQ(U(trainer->view.SpeedButtonTrain), "单元测试");
+  for (int round = 1; round <= 3; ++round) {
+    EXPECT_EQ(trainer->PassMode, 0) << round;
+    AnswerRight(700);
+    AnswerRight(700);
+  }
+  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(U(trainer->view.LabelStatusName), "单元测试");
+  EXPECT_EQ(U(trainer->view.SpeedButtonTrain), "单元训练");
+  EXPECT_EQ(trainer->items.PassLength(), 4) << "a test of a small unit presents each item twice";
+  EXPECT_EQ(trainer->items.RoundCount(), 4);
+  EXPECT_EQ(trainer->items.TailRoundsLeft(), 0);
+  EXPECT_TRUE(trainer->view.PanelTestInfoVisible);
+
+  // A failed item is retested at once, alone; a clean retest hands back to training.
+  Type("b");
+  for (int i = 0; i < 4; ++i) AnswerRight(700);
+  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_TRUE(trainer->RetestPending);
+  EXPECT_EQ(trainer->items.PassLength(), 1);
+  EXPECT_GE(trainer->items.ItemTimes(trainer->items.PassOrder(0)), 50000) << "the failed item";
+  AnswerRight(700);
+  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_FALSE(trainer->RetestPending);
+  EXPECT_EQ(trainer->items.TailRoundsLeft(), 3);
+}
+
+TEST_F(TrainerTest, TrainTestButtonAndEnterSwitchPasses) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, ItemsWithTimes({"64", "64", "64"}));
+  StartLearning(parts);
+  trainer->FormKeyUp(vk::Enter);
+  EXPECT_EQ(trainer->PassMode, 1);
+  trainer->SpeedButtonTrainClick();
+  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(U(trainer->view.LabelStatusName), "单元训练");
+  trainer->SpeedButtonTrainClick();
+  EXPECT_EQ(trainer->PassMode, 1);
+}
+
+TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
+  DocumentParts parts;
+  parts.libs = Library("一基根字", 10, ItemsWithTimes({"64", "64"})) +
+               Library("一基根字　", 10, ItemsWithTimes({"64", "64", "64"}));
+  parts.status = "<Train LibName=\"一基根字\" TotalTime=\"0\" Grade=\"0\"/>";
+  StartLearning(parts);
+  const pugi::xml_node trainingRecord = trainer->CurrentLibRecord;
+  trainer->FormKeyUp(vk::Enter);
+  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字　");
+  EXPECT_EQ(trainer->items.ItemCount(), 3);
+  EXPECT_EQ(trainer->PairedLibRecord, trainingRecord);
+  EXPECT_NE(trainer->CurrentLibRecord, trainingRecord);
+
+  trainer->SpeedButtonTrainClick();
+  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  EXPECT_EQ(trainer->CurrentLibRecord, trainingRecord);
+  EXPECT_EQ(trainer->items.ItemCount(), 2);
+}
+
+TEST_F(TrainerTest, DefaultTailTrainCountFollowsTheLibrarySize) {
+  Create();
+  const std::pair<int, int> cases[] = {{14, 14}, {15, 7}, {99, 49}, {100, 33}, {299, 99},
+                                       {300, 75}, {499, 124}, {500, 200}, {3000, 200}};
+  for (const auto& [items, expected] : cases) {
+    trainer->items.ItemCount() = items;
+    EXPECT_EQ(trainer->DefaultTailTrainCount(), expected) << items;
+  }
+  trainer->LibNo = 200;
+  EXPECT_EQ(trainer->DefaultTailTrainCount(), 50);
+}
+
+TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
+  Create();
+  struct Case {
+    int passSize, right, wrong, libNo, expected;
+  };
+  const Case cases[] = {
+      {20, 80, 20, 0, 2},  {20, 50, 50, 0, 3},   {20, 0, 10, 0, 3},  {5, 0, 0, 0, 12},
+      {20, 20, 80, 0, 4},  {400, 90, 10, 0, 1},  {200, 90, 10, 0, 2}, {80, 90, 10, 0, 2},
+      {9, 90, 10, 0, 5},   {20, 90, 10, 200, 4},
+  };
+  for (const Case& c : cases) {
+    trainer->items.TailTrainItemsCount() = c.passSize;
+    trainer->RightCount = c.right;
+    trainer->WrongCount = c.wrong;
+    trainer->LibNo = c.libNo;
+    EXPECT_EQ(trainer->AutoTailTrainTimes(), c.expected) << c.passSize << " " << c.right << "/" << c.wrong;
+  }
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

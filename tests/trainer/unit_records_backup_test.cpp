@@ -1,0 +1,79 @@
+// Backing up and restoring one unit's test records as text files in users/.
+
+#include <gtest/gtest.h>
+
+#include "tests/trainer/trainer_fixture.h"
+
+namespace zm::trainer::test {
+namespace {
+
+// A unit whose record holds the series entry and ten report slots.
+DocumentParts UnitWithTestRecords() {
+  std::string tests = "<Test No=\"0\"> 045 030 025</Test>";
+  for (int i = 1; i <= 10; ++i) {
+    tests += "<Test No=\"" + std::to_string(i) + "\">报告" + std::to_string(i) + "\n第二行</Test>";
+  }
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Item("一", "a"));
+  parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" LastSavePos=\"10\" "
+                 "RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
+                 tests + "</Lib></Train>";
+  return parts;
+}
+
+std::string ChildText(const Trainer& t, int position) {
+  pugi::xml_node child = t.CurrentLibRecord.first_child();
+  for (int i = 0; i < position; ++i) child = child.next_sibling();
+  return U(child.text().get());
+}
+
+TEST_F(TrainerTest, BackupAndRestoreGiveEveryTestElementItsText) {
+  StartLearning(UnitWithTestRecords());
+  ASSERT_TRUE(trainer->BackupUnitRecords());
+  EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画").value_or("")), " 045 030 025\r\n");
+  EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画10").value_or("")), "报告10\r\n第二行\r\n");
+
+  for (pugi::xml_node child : trainer->CurrentLibRecord.children()) child.text().set("");
+  ASSERT_TRUE(trainer->RestoreUnitRecords());
+  EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
+  EXPECT_EQ(ChildText(*trainer, 3), "报告3\r\n第二行\r\n");
+  EXPECT_EQ(ChildText(*trainer, 10), "报告10\r\n第二行\r\n");
+  EXPECT_EQ(trainer->ChangeCount, 0) << "neither command counts as a change";
+}
+
+TEST_F(TrainerTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Item("一", "a"));
+  StartLearning(parts);
+  EXPECT_FALSE(trainer->BackupUnitRecords());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "users" / "笔画"));
+
+  StartLearning(UnitWithTestRecords());
+  EXPECT_FALSE(trainer->RestoreUnitRecords());
+  EXPECT_EQ(ChildText(*trainer, 1), "报告1\r\n第二行");
+
+  // A numbered file missing stops the restore there, keeping what was restored.
+  ASSERT_TRUE(trainer->BackupUnitRecords());
+  std::filesystem::remove(dir.path() / "users" / "笔画5");
+  trainer->CurrentLibRecord.first_child().text().set("");
+  EXPECT_FALSE(trainer->RestoreUnitRecords());
+  EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
+  EXPECT_EQ(host.messages, std::vector<std::string>{"恢复中断，找不到备份文件：笔画5"});
+}
+
+TEST_F(TrainerTest, BackupNamesStayInsideTheUsersFolder) {
+  StartLearning(UnitWithTestRecords());
+  std::filesystem::create_directories(dir.path() / "users" / "sub");
+  for (const char* name : {"../escape", "sub/../../escape", ".hidden", "..", "a/b", ""}) {
+    trainer->view.LabelLibName = name;
+    EXPECT_FALSE(trainer->BackupUnitRecords()) << name;
+    EXPECT_FALSE(trainer->RestoreUnitRecords()) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "users" / ".hidden"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "users" / "a"));
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

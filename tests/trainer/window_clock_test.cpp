@@ -1,0 +1,89 @@
+// The clock tick with its automatic save, the layout key and the show/hide key.
+
+#include <gtest/gtest.h>
+
+#include "tests/trainer/trainer_fixture.h"
+
+namespace zm::trainer::test {
+namespace {
+
+DocumentParts OneUnit() {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Item("一", "a") + Item("丨", "b"));
+  return parts;
+}
+
+TEST_F(TrainerTest, ClockShowsDateAndTime) {
+  StartLearning(OneUnit());
+  clock.now = {"2024-05-01", ((13 * 60 + 5) * 60 + 9) * 1000 + 999};
+  trainer->TimerClockTimer();
+  EXPECT_EQ(trainer->view.LabelClock, "2024-05-01 13:05:09");
+}
+
+TEST_F(TrainerTest, AutomaticSaveWaitsForTenChangesAndFiveIdleMinutesOrFiveHundredChanges) {
+  StartLearning(OneUnit());
+  std::filesystem::remove(DocumentPath());
+
+  trainer->ChangeCount = 9;
+  for (int tick = 0; tick < 7200; ++tick) trainer->TimerClockTimer();  // an hour
+  EXPECT_FALSE(std::filesystem::exists(DocumentPath())) << "nine changes wait for another save";
+
+  trainer->ChangeCount = 10;
+  trainer->IdleTicks = 0;
+  for (int tick = 0; tick < 600; ++tick) trainer->TimerClockTimer();
+  EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
+  trainer->TimerClockTimer();
+  EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "saved when the idle count passes 600";
+  EXPECT_EQ(trainer->ChangeCount, 0);
+  EXPECT_EQ(trainer->IdleTicks, 0);
+
+  // A key release restarts the idle count.
+  std::filesystem::remove(DocumentPath());
+  trainer->ChangeCount = 499;
+  trainer->IdleTicks = 600;
+  trainer->FormKeyUp('X');
+  EXPECT_EQ(trainer->IdleTicks, 0);
+  trainer->TimerClockTimer();
+  EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
+  trainer->ChangeCount = 500;
+  trainer->TimerClockTimer();
+  EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "500 changes are saved at the next tick";
+}
+
+TEST_F(TrainerTest, F5CyclesTheLayoutAndTheHotKeyIsNoAnswer) {
+  StartLearning(OneUnit());
+  const int changes = trainer->ChangeCount;
+  const int arranged = host.arrangeCount;
+  trainer->FormKeyUp(vk::F5);
+  trainer->FormKeyUp(vk::F5);
+  EXPECT_EQ(trainer->WindowsLayout, 0) << "1 -> 2 -> 0";
+  EXPECT_EQ(host.arrangeCount, arranged + 2);
+  EXPECT_EQ(trainer->ChangeCount, changes + 2);
+
+  trainer->SetInputText("b");
+  trainer->FormKeyUp(vk::F9);
+  EXPECT_EQ(trainer->WrongCount, 0) << "the show/hide key is not judged";
+  EXPECT_EQ(trainer->KeyCount, 3);
+}
+
+TEST_F(TrainerTest, KeyTablePicturesToggle) {
+  StartLearning(OneUnit());
+  trainer->FormKeyUp(vk::F3);
+  EXPECT_TRUE(trainer->view.PanelZmTableVisible);
+  EXPECT_EQ(trainer->view.ZmTablePicture, 1);
+  trainer->FormKeyUp(vk::F4);
+  EXPECT_EQ(trainer->view.ZmTablePicture, 2);
+  trainer->FormKeyUp(vk::F4);
+  EXPECT_FALSE(trainer->view.PanelZmTableVisible);
+}
+
+TEST_F(TrainerTest, ColonInputIsNeverJudged) {
+  StartLearning(OneUnit());
+  Type(":abc");
+  EXPECT_EQ(trainer->view.EditInput, ":abc");
+  EXPECT_EQ(trainer->WrongCount, 0);
+  EXPECT_EQ(ShownItem(), "一");
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

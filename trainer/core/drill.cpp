@@ -1,0 +1,220 @@
+// The drill loop: one item at a time, judged as it is typed, timed, and counted.
+
+#include <algorithm>
+
+#include "common/cp936_text.h"
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/texts.h"
+#include "trainer/core/trainer.h"
+
+namespace zm::trainer {
+namespace {
+
+// Characters of a text as UTF-16 counts them: a four-byte GB18030 sequence from 0x90 up lies
+// beyond the Basic Multilingual Plane and takes two units.
+std::int32_t Utf16Length(std::string_view text) {
+  std::int32_t units = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t len = Cp936CharLength(text, pos);
+    units += (len == 4 && static_cast<unsigned char>(text[pos]) >= 0x90) ? 2 : 1;
+    pos += len;
+  }
+  return units;
+}
+
+// An item's right or wrong count; a missing one is added as "0", an unreadable one counts 0.
+std::int32_t ItemCounter(pugi::xml_node item, const char* name) {
+  if (!item.attribute(name)) {
+    SetAttribute(item, name, "0");
+    return 0;
+  }
+  return OptionalInt(item, name).value_or(0);
+}
+
+// True when the answer equals one of the space-separated codes.
+bool IsOneOfCodes(std::string_view answer, std::string_view codes) {
+  for (std::size_t pos = codes.find(answer); pos != std::string_view::npos; pos = codes.find(answer, pos + 1)) {
+    const std::size_t end = pos + answer.size();
+    if ((pos == 0 || codes[pos - 1] == ' ') && (end == codes.size() || codes[end] == ' ')) return true;
+  }
+  return false;
+}
+
+// Short codes are typed faster, so their times are scaled down to compare with full codes.
+float CodeLengthWeight(std::size_t captionLength) {
+  switch (captionLength) {
+    case 2:
+      return 0.7f;
+    case 3:
+      return 0.5f;
+    case 4:
+      return 0.3f;
+    default:
+      return 1.0f;
+  }
+}
+
+}  // namespace
+
+void Trainer::SetInputText(std::string_view text) { view.EditInput = InDisplayCase(text); }
+
+bool Trainer::PassRunning() const { return items.ItemCount() > 0 && items.PassPos() >= 0 && CurrentItem; }
+
+void Trainer::NextItem() {
+  if (items.ItemCount() <= 0) return;
+  const std::int32_t passPos = ++items.PassPos();
+  CurrentItem = itemNodes_[static_cast<std::size_t>(items.ItemAt(passPos))];
+  view.RichEditC = RequiredText(CurrentItem, "c");
+  view.RichEditCColour = ItemColour::Normal;
+  itemChars_ = LibNo < 20 ? 1 : Utf16Length(view.RichEditC);
+  SetExpectedCode();
+  view.LabelProcess = DecimalText(passPos + 1) + "/" + DecimalText(items.PassLength());
+  ItemRight = ItemCounter(CurrentItem, "r");
+  ItemWrong = ItemCounter(CurrentItem, "w");
+  view.PanelMVisible = false;
+  view.RichEditAssociate.clear();
+  view.EditInput.clear();
+  host_.FocusInput();
+  if (ShowListFlag) view.ListBox1Selected = passPos;
+  ItemClean = true;
+  ItemStartMs = clock_.MonotonicMs();
+}
+
+void Trainer::SetExpectedCode() {
+  std::string_view code;
+  if (LibNo < 20 || LibNo >= 200) {
+    code = CurrentItem.attribute("m").value();
+  } else if (codeTable_ != nullptr) {
+    code = codeTable_->CodeOf(view.RichEditC).value_or(std::string_view());
+  }
+  view.EditM = InDisplayCase(code);
+  view.PanelMCaption = view.EditM;
+  view.RichEditM = view.EditM;
+}
+
+bool Trainer::CheckAnswer() {
+  const std::string_view answer = TrimBlanks(view.EditInput);
+  if (answer.empty() || !PassRunning()) return false;
+
+  if (!IsOneOfCodes(answer, TrimBlanks(view.EditM))) {
+    if (ItemClean) {
+      view.RichEditCColour = ItemColour::Failed;
+      SetAttribute(CurrentItem, "w", ++ItemWrong);
+      ++WrongCount;
+      ++ErrorCount;
+    }
+    host_.RestartPromptTimer();
+    view.EditInput.clear();
+    ItemClean = false;
+    RefreshStatusLabels();
+    return false;
+  }
+
+  view.PanelMVisible = false;
+  view.RichEditAssociate.clear();
+  const std::int64_t elapsed = clock_.MonotonicMs() - ItemStartMs;
+  if (elapsed < AnswerTimeLimitMs) TimeRightAnswer(elapsed);
+  ++ChangeCount;
+  view.RichEditCColour = ItemColour::Normal;
+  const std::int32_t passPos = items.PassPos();
+  if (PassMode == 0) {
+    view.LabelRoundCount = DecimalText(items.PassLength() - passPos - 1) + "/" + DecimalText(items.TailRoundsLeft()) +
+                           "/" + DecimalText(items.RoundCount());
+  } else {
+    view.LabelRoundCount = DecimalText(items.PassLength() - passPos) + "/0/0";
+  }
+  if (ItemClean) {
+    ++RightCount;
+    SetAttribute(CurrentItem, "r", ++ItemRight);
+  }
+  // An item with several codes: the prompt line shows them all after the answer.
+  if (view.PanelMCaption.find(' ') != std::string::npos) {
+    view.LabelPrompt = view.RichEditC + Texts().IdeographicSpace + view.PanelMCaption;
+  } else {
+    view.LabelPrompt.clear();
+  }
+  view.PanelPrompt = view.LabelPrompt;
+  view.RichEditExample.clear();
+
+  if (passPos == items.PassLength() - 1) {
+    EndPass();
+    // A retest starts at once and keeps its own figures on show.
+    if (PassMode == 1 && RetestPending) return true;
+  } else {
+    NextItem();
+  }
+  RefreshStatusLabels();
+  return true;
+}
+
+void Trainer::TimeRightAnswer(std::int64_t elapsed) {
+  const std::int32_t passPos = items.PassPos();
+  std::int32_t& time = items.ItemTimes(items.ItemAt(passPos));
+  if (ItemClean) {
+    if (time >= 50000) --time;
+    // A second presentation in the same pass is never timed again.
+    if (time < 50000 && passPos < items.ItemCount()) {
+      time = static_cast<std::int32_t>(static_cast<float>(elapsed) * CodeLengthWeight(view.PanelMCaption.size()));
+    }
+  } else {
+    time = FailMark;
+  }
+  SetAttribute(CurrentItem, "t", LowerHexText(static_cast<std::uint32_t>(time / 10)));
+
+  const auto ms = static_cast<std::int32_t>(elapsed);
+  TotalTime += ms;
+  UnitTime += ms;
+  ThisTime += ms;
+  CharsRight += itemChars_;
+  WindowChars += itemChars_;
+  PassMs += ms;
+  WindowMs += ms;
+  // Windows of 20 positions: the best one gives the pass's best speed.
+  if (passPos % 20 == 0) {
+    ShortestWindowMs = std::min(ShortestWindowMs, WindowMs);
+    if (ShortestWindowMs > 0) BestSpeed = static_cast<std::int32_t>(std::int64_t{WindowChars} * 60000 / ShortestWindowMs);
+    WindowMs = 0;
+    WindowChars = 0;
+  }
+  const std::int32_t speed = CurrentSpeed();
+  RecordSpeed = std::max(RecordSpeed, speed);
+  view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(RecordSpeed);
+  Grade = speed / 10;
+}
+
+std::int32_t Trainer::CurrentSpeed() const {
+  if (PassMs <= 0) return 0;
+  return static_cast<std::int32_t>(std::int64_t{CharsRight} * 60000 / PassMs);
+}
+
+void Trainer::EndPass() {
+  ++items.RoundCount();
+  if (PassMode != 0) {
+    EndTestPass();
+  } else if (--items.TailRoundsLeft() == 0) {
+    StartTest();
+  } else {
+    StartTraining();
+  }
+}
+
+void Trainer::ShowNoPass() {
+  items.PassPos() = -1;
+  CurrentItem = {};
+  view.RichEditC.clear();
+  view.EditM.clear();
+  view.PanelMCaption.clear();
+  view.RichEditM.clear();
+  view.PanelMVisible = false;
+  view.EditInput.clear();
+  view.LabelProcess.clear();
+  view.ListBox1Visible = false;
+}
+
+void Trainer::ShowAccuracy() {
+  const std::int64_t answers = std::int64_t{RightCount} + WrongCount;
+  const std::int64_t accuracy = answers > 0 ? std::int64_t{RightCount} * 100 / answers : 0;
+  view.LabelRightWrongCount = DecimalText(static_cast<std::int32_t>(accuracy)) + " %";
+}
+
+}  // namespace zm::trainer

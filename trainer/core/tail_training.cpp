@@ -1,0 +1,151 @@
+// Tail training: every pass drills the slowest items, shuffled, for a number of rounds; the
+// last round hands over to the unit test.
+
+#include <algorithm>
+#include <numeric>
+
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/texts.h"
+#include "trainer/core/trainer.h"
+#include "trainer/core/unit_names.h"
+
+namespace zm::trainer {
+
+void Trainer::PreparePass() {
+  CharsRight = 0;
+  PassMs = 0;
+  ErrorCount = 0;
+  view.LabelAverageSpeed = "0/" + DecimalText(RecordSpeed);
+  const std::int32_t count = items.ItemCount();
+  std::int32_t* order = items.PassOrderBegin();
+  std::iota(order, order + count, 0);
+
+  if (PassMode == 1 && LibNo >= 0) {
+    PrepareTestPass();
+  } else {
+    items.PassLength() = items.TailTrainItemsCount();
+  }
+  const std::int32_t passLength = items.PassLength();
+
+  // The slowest first; equal times keep their index order. Only the first `selected`
+  // positions are ever presented, so the order of the rest does not matter.
+  const std::int32_t selected = std::min(count, passLength);
+  if (selected > 0) {
+    std::partial_sort(order, order + selected, order + count, [this](std::int32_t a, std::int32_t b) {
+      const std::int32_t ta = items.ItemTimes(a);
+      const std::int32_t tb = items.ItemTimes(b);
+      return ta > tb || (ta == tb && a < b);
+    });
+  }
+  // A retest presents its failed items in index order. A pass longer than the library draws
+  // its swap partners from the whole table.
+  if (!RetestPending) {
+    for (std::int32_t d = 0; d < selected; ++d) {
+      const std::int32_t j = (d + random_.Below(passLength - d)) % count;
+      std::swap(order[d], order[j]);
+    }
+  }
+  FillPassList();
+}
+
+void Trainer::FillPassList() {
+  view.ListBox1Visible = ShowListFlag;
+  view.ListBox1.clear();
+  view.ListBox1Selected = -1;
+  if (!ShowListFlag) return;
+  for (std::int32_t m = 0; m < items.PassLength(); ++m) {
+    const std::int32_t item = items.ItemAt(m);
+    view.ListBox1.push_back(DecimalText(items.ItemTimes(item)) +
+                            itemNodes_[static_cast<std::size_t>(item)].attribute("c").value());
+  }
+}
+
+void Trainer::StartTraining() {
+  view.SpeedButtonTrain = Texts().StatusTest;
+  PassMode = 0;
+  items.PassPos() = 0;
+  view.PanelTextTop = 200;
+  view.LabelPrompt.clear();
+  view.PanelPrompt.clear();
+  view.RichEditExample.clear();
+  // Back from a test of units 10 to 19: training uses the unit's own name and record.
+  if (LibNo >= 10 && LibNo <= 19 && HasTestVariantMark(view.LabelLibName)) {
+    view.LabelLibName.resize(view.LabelLibName.size() - Texts().IdeographicSpace.size());
+    StoreSettings();
+    if (!SelectLibraryByName()) return;
+    view.RichEditC.clear();
+    RefreshStatusLabels();
+  }
+  view.PanelSelectLibsVisible = false;
+  view.PanelTestResultVisible = false;
+  view.PanelTestInfoVisible = false;
+  view.PanelTestVisible = false;
+  view.PanelMainEnabled = true;
+  view.LabelStatusName = Texts().StatusTraining;
+  KeyCount = 0;
+  if (items.TailRoundsLeft() == 0) items.TailRoundsLeft() = items.TailTrainMaxTimes();
+  ShortestWindowMs = 100000;
+  WindowMs = 1000000;
+  if (items.ItemCount() <= 0) {
+    ShowNoPass();
+    return;
+  }
+  PreparePass();
+  if (LibNo < 200) {
+    view.PanelRulesVisible = false;
+    view.RichEditExampleVisible = false;
+  } else {
+    view.PanelTextTop = 257;
+    view.PanelRulesVisible = true;
+    view.MemoRules = UnitHelpOf(view.LabelLibName);
+    view.RichEditExampleVisible = true;
+  }
+  items.PassPos() = -1;
+  NextItem();
+  ThisTime = 0;
+  view.LabelRoundCount = DecimalText(items.PassLength() - items.PassPos()) + "/" +
+                         DecimalText(items.TailRoundsLeft()) + "/" + DecimalText(items.RoundCount());
+  view.LabelPrompt = Texts().TrainingPrompt;
+}
+
+void Trainer::SpeedButtonTrainClick() {
+  view.PanelZmTableVisible = false;
+  SpeedButton6Click();
+  if (view.SpeedButtonTrain == Texts().StatusTraining) {
+    StartTraining();
+  } else {
+    StartTest();
+  }
+}
+
+std::int32_t Trainer::DefaultTailTrainCount() const {
+  const std::int32_t n = items.ItemCount();
+  if (LibNo >= 200) return 50;
+  if (n < 15) return n;
+  if (n < 100) return n / 2;
+  if (n < 300) return n / 3;
+  if (n < 500) return n / 4;
+  return 200;
+}
+
+std::int32_t Trainer::AutoTailTrainTimes() const {
+  const std::int64_t answers = std::int64_t{RightCount} + WrongCount;
+  const float accuracy = answers > 0 ? static_cast<float>(RightCount) / static_cast<float>(answers) : 0.0f;
+  const std::int32_t d = items.TailTrainItemsCount();
+  const std::int32_t fewItems = 50 / std::max(d + 1, 1);  // a damaged count of -1 must not divide by 0
+  std::int32_t base = 2;
+  if (LibNo >= 200) {
+    base = fewItems + 2;
+  } else if (answers == 0) {
+    base = fewItems + 3;
+  } else if (d > 300) {
+    base = 1;
+  } else if (d < 10) {
+    base = fewItems;
+  }
+  if (accuracy < 0.3f && accuracy != 0.0f) return base + 2;
+  if (accuracy < 0.6f) return base + 1;
+  return base;
+}
+
+}  // namespace zm::trainer

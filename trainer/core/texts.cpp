@@ -1,0 +1,33 @@
+#include "trainer/core/texts.h"
+
+#include "common/cp936_text.h"
+
+namespace zm::trainer {
+
+TrainerTexts::TrainerTexts()
+    : StatusTraining(Utf8ToCp936("单元训练")),
+      StatusTest(Utf8ToCp936("单元测试")),
+      StatusGame(Utf8ToCp936("游戏闯关")),
+      FirstLibrary(Utf8ToCp936("笔画")),
+      IdeographicSpace(Utf8ToCp936("　")),
+      TrainingPrompt(Utf8ToCp936("快捷键：空格－显示提示信息　回车－单元测试　ESC－单元训练")),
+      StartTrainingButton(Utf8ToCp936("开始训练")),
+      ShowHitSpeedOn(Utf8ToCp936("隐藏击键速度曲线")),
+      ShowHitSpeedOff(Utf8ToCp936("显示击键速度曲线")),
+      DamagedDocument(Utf8ToCp936("数据格式错误，请恢复数据再使用")),
+      NoSuchLibrary(Utf8ToCp936("无此单元库！")),
+      MissingDocument(Utf8ToCp936("无法读取学习记录文件 users/user0.dat，本次学习的进度不会被保存。")),
+      NotXmlDocument(Utf8ToCp936("学习记录文件 users/user0.dat 不是有效的 XML，本次学习的进度不会被保存。")),
+      MissingAttribute(Utf8ToCp936("学习记录已损坏，缺少属性：")),
+      NotANumber(Utf8ToCp936("学习记录已损坏，属性不是数字：")),
+      SaveFailed(Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。")),
+      RestoreMissingFile(Utf8ToCp936("恢复中断，找不到备份文件：")),
+      OversizedLibraryBefore(Utf8ToCp936("单元库“")),
+      OversizedLibraryAfter(Utf8ToCp936("”超过 50000 个字词，只打开前 50000 个。")) {}
+
+const TrainerTexts& Texts() {
+  static const TrainerTexts texts;
+  return texts;
+}
+
+}  // namespace zm::trainer

@@ -1,0 +1,39 @@
+#pragma once
+// The trainer's own texts, in code page 936 as the core keeps every text. They are converted
+// once, on first use, so that no key release pays for a conversion.
+
+#include <string>
+
+namespace zm::trainer {
+
+struct TrainerTexts {
+  TrainerTexts();
+
+  // Status captions, also the captions of the train/test button.
+  std::string StatusTraining;  // 单元训练
+  std::string StatusTest;      // 单元测试
+  std::string StatusGame;      // 游戏闯关
+
+  std::string FirstLibrary;     // 笔画: the unit opened when the status names none
+  std::string IdeographicSpace;  // 　 (U+3000): marks a unit's test variant
+  std::string TrainingPrompt;    // the key help shown from a training start to the first answer
+  std::string StartTrainingButton;  // 开始训练
+  std::string ShowHitSpeedOn;    // 隐藏击键速度曲线
+  std::string ShowHitSpeedOff;   // 显示击键速度曲线
+
+  // Messages.
+  std::string DamagedDocument;    // no status element
+  std::string NoSuchLibrary;      // 无此单元库！
+  std::string MissingDocument;    // the learner's file cannot be read
+  std::string NotXmlDocument;     // the learner's file is not XML
+  std::string MissingAttribute;   // followed by the element and attribute names
+  std::string NotANumber;         // followed by the element and attribute names
+  std::string SaveFailed;         // the progress could not be written
+  std::string RestoreMissingFile;  // followed by the backup file's name
+  std::string OversizedLibraryBefore;  // "单元库“" + name + ...
+  std::string OversizedLibraryAfter;   // ... + "”超过 50000 个字词，只打开前 50000 个。"
+};
+
+const TrainerTexts& Texts();
+
+}  // namespace zm::trainer

@@ -1,0 +1,68 @@
+#include "trainer/core/trainer.h"
+
+#include "common/cp936_text.h"
+#include "trainer/core/document_error.h"
+#include "trainer/core/texts.h"
+
+namespace zm::trainer {
+
+Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, std::filesystem::path programFolder,
+                 std::filesystem::path workFolder)
+    : host_(host),
+      clock_(clock),
+      random_(random),
+      programFolder_(std::move(programFolder)),
+      workFolder_(std::move(workFolder)) {
+  // Until a library is opened, a training cycle would run five rounds.
+  items.TailTrainMaxTimes() = 5;
+  items.HistorySize() = 10;
+  view.SpeedButtonTrain = Texts().StatusTraining;
+  view.SpeedButtonOk = Texts().StartTrainingButton;
+  view.SpeedButtonShowHitSpeed = Texts().ShowHitSpeedOn;
+  view.LabelRightWrongCount = "0 %";
+  itemNodes_.reserve(ItemTable::kMaxItems);
+}
+
+void Trainer::FormCreate() {
+  PassMode = 0;
+  try {
+    if (!LoadUserDocument()) host_.ShowMessageBox(Texts().NoSuchLibrary, MessageButtons::Ok);
+    RefreshStatusLabels();
+    // Nothing the load itself did (the layout, the daily bonus) is a change worth a save.
+    ChangeCount = 0;
+  } catch (const DocumentError& e) {
+    host_.ShowMessageBox(e.what(), MessageButtons::Ok);
+  }
+}
+
+std::filesystem::path Trainer::UserDocumentPath() const { return programFolder_ / "users" / "user0.dat"; }
+
+std::string Trainer::InDisplayCase(std::string_view text) const {
+  std::string out(text);
+  const bool small = DisplayType == 1;
+  // Only single-byte characters are letters; the bytes of a double-byte character stay as they
+  // are, even where a trail byte falls in the ASCII letter range.
+  for (std::size_t pos = 0; pos < out.size();) {
+    const std::size_t len = Cp936CharLength(out, pos);
+    if (len == 1) {
+      char& c = out[pos];
+      if (small && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (!small && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    pos += len;
+  }
+  return out;
+}
+
+void Trainer::ApplyDisplayType() {
+  const bool small = DisplayType == 1;
+  view.EditInputFontSize = small ? 20 : 16;
+  view.EditInputHeight = small ? 36 : 27;
+  view.PanelMFontSize = small ? 21 : 16;
+  view.EditInput = InDisplayCase(view.EditInput);
+  view.EditM = InDisplayCase(view.EditM);
+  view.PanelMCaption = view.EditM;
+  view.RichEditM = view.EditM;
+}
+
+}  // namespace zm::trainer

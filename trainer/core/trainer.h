@@ -1,0 +1,245 @@
+#pragma once
+// The trainer's state for the whole run and the operations on it, without any widget: the
+// learner's document and its element references, the open library and its item table, the
+// drill and pass figures, and what the main window shows (`view`). The main window turns its
+// events into calls of these operations and renders `view` afterwards.
+//
+// The operations are spread over files by responsibility: the document (document_ops.cpp,
+// unit_records_backup.cpp, unit_help.cpp), the libraries (libraries.cpp, library_panel.cpp),
+// the drill (drill.cpp, hints.cpp), passes (tail_training.cpp, test_run.cpp), the keys
+// (key_dispatch.cpp) and the window's clock (window_clock.cpp).
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/code_table.h"
+#include "common/scrambler.h"
+#include "trainer/core/item_table.h"
+#include "trainer/core/main_view.h"
+#include "trainer/core/trainer_clock.h"
+#include "trainer/core/trainer_host.h"
+#include "trainer/core/unit_help_document.h"
+#include "trainer/core/user_document.h"
+
+namespace zm::trainer {
+
+// Windows virtual-key codes, as the key handler receives them.
+namespace vk {
+inline constexpr std::int32_t Enter = 13;
+inline constexpr std::int32_t Esc = 27;
+inline constexpr std::int32_t Space = 32;
+inline constexpr std::int32_t KeypadPoint = 110;
+inline constexpr std::int32_t F1 = 112;
+inline constexpr std::int32_t F2 = 113;
+inline constexpr std::int32_t F3 = 114;
+inline constexpr std::int32_t F4 = 115;
+inline constexpr std::int32_t F5 = 116;
+inline constexpr std::int32_t F9 = 120;
+}  // namespace vk
+
+class Trainer {
+ public:
+  static constexpr std::int32_t ShowHideHotKeyId = 2000;
+  // The time stored for an item answered right only after a failure or a hint: above every
+  // measurable time, so the item heads the next selection, and three clean answers from a
+  // real time again (50002, 50001, 50000, then timed).
+  static constexpr std::int32_t FailMark = 50002;
+  // Answers that took this long or longer are accepted but not timed.
+  static constexpr std::int64_t AnswerTimeLimitMs = 20000;
+
+  // programFolder: where users/, data/ and help/ are found; workFolder: the current directory,
+  // whose users/ folder holds the unit backups.
+  Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, std::filesystem::path programFolder,
+          std::filesystem::path workFolder);
+  Trainer(const Trainer&) = delete;
+  Trainer& operator=(const Trainer&) = delete;
+
+  // The main window's creation step: loads the document and shows its figures.
+  void FormCreate();
+
+  // --- the learner's document (document_ops.cpp) ---
+  // Throws DocumentError when the file is missing, not XML or lacks a required attribute;
+  // returns false (after telling the learner) when the status element is missing.
+  bool LoadUserDocument();
+  // Writes the document when changes are pending and it was loaded whole. A failed write keeps
+  // the changes pending and tells the learner once.
+  void SaveUserDocument();
+  void StoreSettings();
+  bool ApplyStatusCaption(std::string_view statusName);
+  // users/user0.txt: the document as plain, indented XML.
+  bool DumpUserDocument();
+  // False when a document was loaded whole; then nothing is ever written over its file.
+  bool DocumentUsable() const { return documentUsable_; }
+
+  // --- one unit's test records and their backup files (unit_records_backup.cpp) ---
+  // Both do nothing (and return false) for a unit without test records, without a backup, or
+  // whose name would lead out of the users folder.
+  bool BackupUnitRecords();
+  bool RestoreUnitRecords();
+
+  // --- unit help (unit_help.cpp) ---
+  void LoadUnitHelpDocument();
+  std::string UnitHelpOf(std::string_view helpKey);
+  void SaveUnitHelpDocument();
+
+  // --- libraries (libraries.cpp) ---
+  bool ApplySelectedLibrary();
+  bool SelectLibraryByName();
+  bool OpenCurrentLibrary();
+  pugi::xml_node CreateLibRecord(std::string_view name);
+  void InitItemTimes();
+  void RefreshStatusLabels();
+
+  // --- the library panel (library_panel.cpp); buttons are indices into LibraryButtons() ---
+  void OpenLibraryPanel();
+  void RadioButton0Click(std::int32_t button);
+  void RadioButton0DblClick();
+  void SpeedButtonOkClick();
+  void SpeedButton1Click();
+  void SpeedButton4Click();
+
+  // --- the drill (drill.cpp) ---
+  // The answer box changed: the box forces the display case as it takes the text.
+  void SetInputText(std::string_view text);
+  void NextItem();
+  void SetExpectedCode();
+  bool CheckAnswer();
+  // True while a pass presents items.
+  bool PassRunning() const;
+
+  // --- hints (hints.cpp) ---
+  void ShowHint(std::int32_t key);
+  void TimerPromptTimer();
+  void ToggleKeyTable(std::int32_t picture);
+
+  // --- passes (tail_training.cpp) ---
+  void PreparePass();
+  void StartTraining();
+  void SpeedButtonTrainClick();
+  std::int32_t DefaultTailTrainCount() const;
+  std::int32_t AutoTailTrainTimes() const;
+
+  // --- the unit test (test_run.cpp) ---
+  void StartTest();
+  std::int32_t DefaultTestSize();
+  void EndTestPass();
+
+  // --- the result panel (result_panel.cpp) ---
+  void SpeedButton6Click();
+
+  // --- keys (key_dispatch.cpp) ---
+  void FormKeyUp(std::int32_t key);
+
+  // --- the window's clock, layout and quitting (window_clock.cpp) ---
+  void TimerClockTimer();
+  void ApplyWindowLayout();
+  void SpeedButtonQuitClick();
+
+  // The dictionary holder's code table; none until it is loaded.
+  void SetCodeTable(const CodeTable* table) { codeTable_ = table; }
+  ScramblerState& Scrambler() { return scrambler_; }
+  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  std::filesystem::path UserDocumentPath() const;
+
+  // ------------------------------------------------------------------------------------------
+  // State, named as the window object holds it.
+
+  MainView view;
+  ItemTable items;
+  UserDocument document;
+
+  pugi::xml_node LibsNode;
+  pugi::xml_node CurrentStatus;
+  pugi::xml_node CurrentLibDef;
+  pugi::xml_node CurrentLibRecord;
+  pugi::xml_node PairedLibRecord;
+  pugi::xml_node CurrentItem;
+
+  // Settings and figures, written into the document by StoreSettings.
+  std::int32_t Score = 0;
+  std::int32_t Grade = 0;
+  std::int32_t TotalTime = 0;
+  std::int32_t UnitTime = 0;
+  std::int32_t WrongCount = 0;
+  std::int32_t RightCount = 0;
+  std::int32_t RecordSpeed = 0;
+  std::int32_t LibNo = 0;
+  std::int32_t DisplayType = 0;
+  std::int32_t WindowsLayout = 0;
+  std::int32_t HotKey = vk::F9;  // the 16-bit hot-key value: key code and modifier flags
+  std::int32_t ShowSimilarRoot = 0;
+  bool AutoTailTrainCount = false;
+  bool ShowHitSpeed = true;
+
+  // Changes not yet saved, and clock ticks since the last key release or automatic save.
+  std::int32_t ChangeCount = 0;
+  std::int32_t IdleTicks = 0;
+
+  // The library panel's choice.
+  std::string SelectedLibCaption;
+  std::string SelectedHelpKey;
+
+  // The drill.
+  std::int32_t PassMode = 0;  // 0 training, 1 test
+  bool ItemClean = false;
+  std::int64_t ItemStartMs = 0;  // monotonic
+  std::int32_t ItemRight = 0;
+  std::int32_t ItemWrong = 0;
+  std::int32_t ThisTime = 0;
+  std::int32_t CharsRight = 0;
+  std::int32_t PassMs = 0;
+  std::int32_t WindowChars = 0;
+  std::int32_t WindowMs = 1000000;
+  std::int32_t ShortestWindowMs = 100000;
+  std::int32_t BestSpeed = 0;
+  std::int32_t ErrorCount = 0;
+  std::int32_t KeyCount = 0;
+  bool ShowListFlag = false;
+
+  // The unit test.
+  std::int32_t CommandTestCount = -1;
+  std::int32_t RetestCount = 0;
+  bool RetestPending = false;
+  std::int64_t TestStartMs = 0;  // monotonic
+
+ private:
+  // The display case of the answer box and the code box.
+  std::string InDisplayCase(std::string_view text) const;
+  void ApplyDisplayType();
+  void DailyBonus(pugi::xml_node root);
+  std::int32_t CurrentSpeed() const;
+  void ShowAccuracy();
+  // The answer triggers and the hint test of a typed key.
+  void JudgeTypedKey(std::int32_t key);
+  void TimeRightAnswer(std::int64_t elapsed);
+  void EndPass();
+  // An empty library has no pass: the item panel shows nothing to answer.
+  void ShowNoPass();
+  void TakeSelectedLibrary();
+  void PrepareTestPass();
+  void FillPassList();
+  std::filesystem::path BackupPath(std::string_view unitName, std::int32_t number) const;
+  bool BackupNameIsSafe(std::string_view unitName) const;
+
+  TrainerHost& host_;
+  TrainerClock& clock_;
+  RandomSource& random_;
+  const CodeTable* codeTable_ = nullptr;
+  ScramblerState scrambler_;
+  std::filesystem::path programFolder_;
+  std::filesystem::path workFolder_;
+  bool documentUsable_ = false;
+  bool saveFailureShown_ = false;
+  std::set<std::string> oversizedLibrariesShown_;
+  std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
+  std::int32_t itemChars_ = 0;  // characters the shown item counts for the speed figures
+  UnitHelpDocument unitHelp_;
+};
+
+}  // namespace zm::trainer

@@ -1,0 +1,36 @@
+#pragma once
+// The few things the core asks of the window it runs in: message boxes, the keyboard focus,
+// the window layout and the prompt timer. The main window implements it; tests record it.
+
+#include <string_view>
+
+namespace zm::trainer {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageResult { Ok, Yes, No };
+
+class TrainerHost {
+ public:
+  virtual ~TrainerHost() = default;
+
+  // The trainer's modal message box, captioned "  青禾学苑". The text is code page 936.
+  virtual MessageResult ShowMessageBox(std::string_view text, MessageButtons buttons) = 0;
+  // A plain message box with the program's title.
+  virtual void ShowPlainMessage(std::string_view text) = 0;
+
+  // Gives the answer box the keyboard focus when it can take it.
+  virtual void FocusInput() = 0;
+  virtual bool EditLookupHasFocus() const = 0;
+  virtual bool MemoHelpHasFocus() const = 0;
+
+  // Sizes and centres the window for the core's WindowsLayout and re-registers the show/hide
+  // hot key; the core's ApplyWindowLayout calls it and counts the change.
+  virtual void ArrangeWindow() = 0;
+
+  // The one-second prompt timer: start keeps a running interval, restart begins a new one.
+  virtual void StartPromptTimer() = 0;
+  virtual void RestartPromptTimer() = 0;
+  virtual void StopPromptTimer() = 0;
+};
+
+}  // namespace zm::trainer

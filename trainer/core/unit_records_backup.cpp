@@ -1,0 +1,75 @@
+// Text copies of one unit's test records (the series entry and the ten report slots) in the
+// users folder of the current directory, named after the unit.
+
+#include <vector>
+
+#include "common/atomic_file.h"
+#include "common/cp936_text.h"
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/texts.h"
+#include "trainer/core/trainer.h"
+
+namespace zm::trainer {
+namespace {
+
+constexpr std::size_t kTestChildren = 11;
+
+// The record's first eleven element children, or fewer when it has fewer.
+std::vector<pugi::xml_node> TestChildren(pugi::xml_node record) {
+  std::vector<pugi::xml_node> children;
+  for (pugi::xml_node child = record.first_child(); child && children.size() < kTestChildren;
+       child = child.next_sibling()) {
+    if (child.type() == pugi::node_element) children.push_back(child);
+  }
+  return children;
+}
+
+}  // namespace
+
+// The unit name becomes a file name: it must stay one name inside the users folder.
+bool Trainer::BackupNameIsSafe(std::string_view unitName) const {
+  return !unitName.empty() && unitName.front() != '.' && unitName.find('/') == std::string_view::npos &&
+         unitName.find("..") == std::string_view::npos && unitName.find('\0') == std::string_view::npos;
+}
+
+std::filesystem::path Trainer::BackupPath(std::string_view unitName, std::int32_t number) const {
+  std::string file = Cp936ToUtf8(unitName);
+  if (number > 0) file += DecimalText(number);
+  return workFolder_ / "users" / file;
+}
+
+bool Trainer::BackupUnitRecords() {
+  const std::vector<pugi::xml_node> children = TestChildren(CurrentLibRecord);
+  if (children.size() < kTestChildren || *children[0].text().get() == '\0') return false;
+  const std::string& unitName = view.LabelLibName;
+  if (!BackupNameIsSafe(unitName)) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(workFolder_ / "users", ec);
+  bool written = true;
+  for (std::size_t i = 0; i < kTestChildren; ++i) {
+    const std::string text = WithCrLfBreaks(children[i].text().get()) + "\r\n";
+    written = WriteFileAtomically(BackupPath(unitName, static_cast<std::int32_t>(i)), text) && written;
+  }
+  return written;
+}
+
+bool Trainer::RestoreUnitRecords() {
+  const std::vector<pugi::xml_node> children = TestChildren(CurrentLibRecord);
+  const std::string& unitName = view.LabelLibName;
+  if (children.size() < kTestChildren || !BackupNameIsSafe(unitName)) return false;
+  for (std::size_t i = 0; i < kTestChildren; ++i) {
+    const std::filesystem::path path = BackupPath(unitName, static_cast<std::int32_t>(i));
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+      // Without the unnumbered file there is no backup; a later file missing stops the restore
+      // where it is, keeping what was restored so far.
+      if (i > 0) host_.ShowMessageBox(Texts().RestoreMissingFile + Utf8ToCp936(path.filename().string()),
+                                      MessageButtons::Ok);
+      return false;
+    }
+    children[i].text().set(text->data(), text->size());
+  }
+  return true;
+}
+
+}  // namespace zm::trainer

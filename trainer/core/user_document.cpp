@@ -1,0 +1,71 @@
+#include "trainer/core/user_document.h"
+
+#include <algorithm>
+
+#include "trainer/core/xml_text.h"
+
+namespace zm::trainer {
+namespace {
+
+// No end-of-line normalisation, so that the CR LF breaks inside texts (test reports, backups)
+// survive a load and a save unchanged; the declaration is kept so a save writes it back.
+constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration;
+
+bool HasLoneBreak(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') return true;
+    if (text[i] == '\r') {
+      if (i + 1 >= text.size() || text[i + 1] != '\n') return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string WithCrLfBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      out += "\r\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+DocumentLoad UserDocument::Load(ScramblerState& state, const std::filesystem::path& path) {
+  std::optional<std::string> text = ReadScrambled(state, path);
+  if (!text) {
+    document_.reset();
+    buffer_.clear();
+    return DocumentLoad::Missing;
+  }
+  return Parse(std::move(*text));
+}
+
+DocumentLoad UserDocument::Parse(std::string text) {
+  text.resize(std::min(text.size(), text.find('\0')));
+  buffer_ = HasLoneBreak(text) ? WithCrLfBreaks(text) : std::move(text);
+  const pugi::xml_parse_result result =
+      document_.load_buffer_inplace(buffer_.data(), buffer_.size(), kParseOptions, pugi::encoding_utf8);
+  if (!result || !document_.document_element()) {
+    document_.reset();
+    buffer_.clear();
+    return DocumentLoad::NotXml;
+  }
+  return DocumentLoad::Loaded;
+}
+
+std::string UserDocument::Serialise(bool indented) const {
+  return XmlText(document_, indented ? pugi::format_indent : pugi::format_raw);
+}
+
+}  // namespace zm::trainer
