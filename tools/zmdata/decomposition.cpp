@@ -1,0 +1,153 @@
+#include "tools/zmdata/decomposition.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "common/cp936_text.h"
+#include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/zhengma_rule.h"
+
+namespace zm::data {
+namespace {
+
+using Split = std::vector<RootUse>;
+
+// Deep enough for any real character; it also stops a components file that defines a
+// character through itself.
+constexpr int kMaxDepth = 8;
+// Keeps the search small for characters whose parts have many splits of their own.
+constexpr std::size_t kMaxSplits = 512;
+
+class SplitFinder {
+ public:
+  SplitFinder(const RootsTable& roots, const ComponentsTable& components)
+      : roots_(roots), components_(components) {}
+
+  const std::vector<Split>& SplitsOf(const std::string& glyph, int depth = 0) {
+    if (const auto it = memo_.find(glyph); it != memo_.end()) return it->second;
+    std::vector<Split> splits;
+    if (const Root* root = roots_.Find(glyph)) splits.push_back({RootUse{glyph, root}});
+    if (depth < kMaxDepth) {
+      if (const auto it = components_.find(glyph); it != components_.end()) {
+        for (const std::string& alternative : it->second) AddSplits(alternative, depth, splits);
+      }
+    }
+    return memo_[glyph] = std::move(splits);
+  }
+
+ private:
+  void AddSplits(const std::string& alternative, int depth, std::vector<Split>& out) {
+    std::vector<Split> partial{{}};
+    for (const std::string& part : Utf8Chars(alternative)) {
+      const std::vector<Split> partSplits = SplitsOf(part, depth + 1);
+      std::vector<Split> next;
+      for (const Split& head : partial) {
+        for (const Split& tail : partSplits) {
+          if (next.size() == kMaxSplits) break;
+          Split joined = head;
+          joined.insert(joined.end(), tail.begin(), tail.end());
+          next.push_back(std::move(joined));
+        }
+      }
+      partial = std::move(next);
+      if (partial.empty()) return;
+    }
+    out.insert(out.end(), partial.begin(), partial.end());
+  }
+
+  const RootsTable& roots_;
+  const ComponentsTable& components_;
+  std::map<std::string, std::vector<Split>> memo_;
+};
+
+std::vector<std::string> CodesOfSplit(const Split& split) {
+  std::vector<std::string> codes;
+  for (const RootUse& use : split) codes.push_back(use.root->code);
+  return codes;
+}
+
+// The code the split gives the character, if it is one of the character's full codes.
+std::string VerifiedCode(const Split& split, const std::vector<std::string>& fullCodes) {
+  for (const std::string& full : fullCodes) {
+    if (split.size() == 1 ? IsSingleRootCode(split[0].root->code, full)
+                          : CodeFromRootCodes(CodesOfSplit(split)) == full) {
+      return full;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+ComponentsTable ReadComponents(const std::filesystem::path& file) {
+  return ComponentsFromLines(ReadSourceFile(file, 2, 2));
+}
+
+ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines) {
+  ComponentsTable table;
+  for (const SourceLine& line : lines) {
+    if (Utf8Length(line.fields[0]) != 1) {
+      throw DataError(line.Where("a components line starts with one character: " + line.fields[0]));
+    }
+    std::vector<std::string>& alternatives = table[line.fields[0]];
+    std::istringstream splits(line.fields[1]);
+    for (std::string split; splits >> split;) alternatives.push_back(split);
+    if (alternatives.empty()) throw DataError(line.Where("no split after the TAB"));
+  }
+  return table;
+}
+
+std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
+                                                         const ComponentsTable& components,
+                                                         const TableIndex& index) {
+  std::vector<std::string> characters;
+  for (const auto& [character, alternatives] : components) characters.push_back(character);
+  for (const Root& root : roots.roots()) characters.push_back(root.glyph);
+
+  SplitFinder finder(roots, components);
+  std::map<std::string, Decomposition> result;
+  for (const std::string& character : characters) {
+    const std::vector<std::string> fullCodes = index.FullCodes(character);
+    if (fullCodes.empty() || result.count(character)) continue;
+    const Split* best = nullptr;
+    std::string bestCode;
+    for (const Split& split : finder.SplitsOf(character)) {
+      if (best && split.size() >= best->size()) continue;
+      if (std::string code = VerifiedCode(split, fullCodes); !code.empty()) {
+        best = &split;
+        bestCode = std::move(code);
+      }
+    }
+    if (best) result[character] = Decomposition{*best, bestCode};
+  }
+  return result;
+}
+
+std::string RootsText(const Decomposition& d) {
+  std::string text;
+  for (const RootUse& use : d.roots) text += use.glyph;
+  return text;
+}
+
+std::string BaseCodesText(const Decomposition& d) {
+  std::string text;
+  for (const RootUse& use : d.roots) text += (text.empty() ? "" : " ") + use.root->code;
+  return text;
+}
+
+std::string BuildDecompositionText(const std::map<std::string, Decomposition>& decompositions) {
+  std::vector<std::pair<char16_t, const std::pair<const std::string, Decomposition>*>> lines;
+  for (const auto& entry : decompositions) {
+    const std::u16string unit = Cp936ToUtf16(Utf8ToCp936(entry.first));
+    if (unit.size() == 1 && unit[0] >= 0x4E00 && unit[0] <= 0x9FA3) lines.emplace_back(unit[0], &entry);
+  }
+  std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (const auto& [unit, entry] : lines) {
+    text += Utf8ToCp936(entry->first + "\t" + RootsText(entry->second) + "\t" +
+                        BaseCodesText(entry->second) + "\r\n");
+  }
+  return text;
+}
+
+}  // namespace zm::data

@@ -1,0 +1,52 @@
+#pragma once
+// Root decompositions (字根拆分) of single characters, for codepeek's data/zmcz.en and for the
+// units that teach how a character's code is formed.
+//
+// data-src/components.txt says what a character is written with: the character, TAB, one or
+// more alternative splits separated by spaces, each a run of parts. A part is a root or a
+// character that has a line of its own. A character's decomposition is the split into roots
+// whose code, by the Zhengma rule, is the character's full code in Debian's table; of several
+// such splits the one with the fewest roots wins (Zhengma takes the largest roots). A character
+// for which no split reproduces the code gets no decomposition at all.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/zmdata/roots_table.h"
+#include "tools/zmdata/table_index.h"
+
+namespace zm::data {
+
+struct RootUse {
+  std::string glyph;  // as written in the split (a root or one of its similar forms)
+  const Root* root = nullptr;
+};
+
+struct Decomposition {
+  std::vector<RootUse> roots;
+  std::string code;  // the full code the roots give, one of the table's codes
+};
+
+using ComponentsTable = std::map<std::string, std::vector<std::string>>;
+
+// Throws DataError naming the file and line of a malformed record.
+ComponentsTable ReadComponents(const std::filesystem::path& file);
+ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines);
+
+// Every character of the components table, and every root that is a character, whose
+// decomposition reproduces its full code; keyed by the character (UTF-8).
+std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
+                                                         const ComponentsTable& components,
+                                                         const TableIndex& index);
+
+// "亻也", and "n yi": the two texts of a zmcz.en line.
+std::string RootsText(const Decomposition& d);
+std::string BaseCodesText(const Decomposition& d);
+
+// The plain text of data/zmcz.en (code page 936): character, TAB, roots, TAB, base-root codes,
+// for the characters the table has a slot for (U+4E00 to U+9FA3), in code point order.
+std::string BuildDecompositionText(const std::map<std::string, Decomposition>& decompositions);
+
+}  // namespace zm::data

@@ -1,0 +1,27 @@
+#pragma once
+// The pictures of both programs, drawn with Qt's painter in the calm colours of the windows
+// (main window #5684C9, main panel #E6E7E8, splash teal #008080). A QGuiApplication must exist.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/zmdata/roots_table.h"
+
+namespace zm::data {
+
+struct PictureSpec {
+  std::string fileName;
+  int width;
+  int height;
+};
+
+// Every picture with its size. item_background.png has the item panel's size (401 × 224) and
+// setup_background.png the settings panel's (402 × 300): the window lays them out so.
+const std::vector<PictureSpec>& PictureSpecs();
+
+// Draws every picture into imagesDir; throws DataError when one cannot be written.
+// keytable1.png shows each key's roots; keytable2.png lists each key's roots with their codes.
+void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& roots);
+
+}  // namespace zm::data

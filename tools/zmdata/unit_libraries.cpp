@@ -1,0 +1,324 @@
+#include "tools/zmdata/unit_libraries.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "tools/zmdata/debian_table.h"
+
+namespace zm::data {
+namespace {
+
+const char* const kPlus = "＋";
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+int ParseCount(const SourceLine& line, const std::string& text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+    throw DataError(line.Where("not a count: " + text));
+  }
+  return value;
+}
+
+// "2", "3" or "5+": an exact length or a least length.
+struct Length {
+  std::size_t value = 0;
+  bool orMore = false;
+  bool Matches(std::size_t n) const { return orMore ? n >= value : n == value; }
+};
+
+Length ParseLength(const SourceLine& line, std::string text) {
+  Length length;
+  if (!text.empty() && text.back() == '+') {
+    length.orMore = true;
+    text.pop_back();
+  }
+  length.value = static_cast<std::size_t>(ParseCount(line, text));
+  return length;
+}
+
+class UnitBuilder {
+ public:
+  explicit UnitBuilder(const UnitSources& sources) : src_(sources) { RankCommonWords(); }
+
+  std::vector<UnitItem> Build(const SourceLine& line, const std::vector<UnitLibrary>& built) {
+    const std::vector<std::string> args = Words(line.fields[2]);
+    const std::string& rule = args.front();
+    auto arg = [&](std::size_t i) -> const std::string& {
+      if (i >= args.size()) throw DataError(line.Where("the rule " + rule + " needs more arguments"));
+      return args[i];
+    };
+    if (rule == "roots") return Roots(arg(1));
+    if (rule == "split") return Splits(ParseLength(line, arg(1)));
+    if (rule == "wordrule") return WordRule(ParseLength(line, arg(1)), ParseCount(line, arg(2)));
+    if (rule == "short") return ShortCodes(ParseCount(line, arg(1)), args.size() > 2 ? ParseCount(line, arg(2)) : 0);
+    if (rule == "fullonly") return FullOnly(ParseCount(line, arg(1)));
+    if (rule == "shortwords") return ShortWords();
+    if (rule == "words") return CommonWords(ParseLength(line, arg(1)), 0, ParseCount(line, arg(2)));
+    if (rule == "commonchars") return CommonChars(ParseCount(line, arg(1)), ParseCount(line, arg(2)));
+    if (rule == "commonwords") return CommonWords({2, true}, ParseCount(line, arg(1)), ParseCount(line, arg(2)));
+    if (rule == "building") return Building(ParseCount(line, arg(1)));
+    if (rule == "core") {
+      std::vector<UnitItem> items = CommonChars(0, ParseCount(line, arg(1)));
+      for (UnitItem& w : CommonWords({2, true}, 0, ParseCount(line, arg(2)))) items.push_back(std::move(w));
+      return items;
+    }
+    if (rule == "union") return Union(line, args, built);
+    throw DataError(line.Where("unknown rule " + rule));
+  }
+
+ private:
+  // The characters of GB2312, most productive first (the table's order among equals).
+  std::vector<std::string> RankedCharacters(int level) const {
+    std::vector<std::string> chars;
+    for (const std::string& c : src_.index.Characters()) {
+      const int l = Gb2312Level(c);
+      if (l != 0 && (level == 0 || l == level)) chars.push_back(c);
+    }
+    std::stable_sort(chars.begin(), chars.end(), [&](const std::string& a, const std::string& b) {
+      return src_.index.WordCount(a) > src_.index.WordCount(b);
+    });
+    return chars;
+  }
+
+  // Common words: made only of GB2312 level-1 characters, ranked by their least productive
+  // character, so that words of everyday characters come first.
+  void RankCommonWords() {
+    for (const std::string& w : src_.index.Words()) {
+      const std::vector<std::string> chars = Utf8Chars(w);
+      if (chars.size() > 12) continue;
+      int least = 1 << 30;
+      bool common = true;
+      for (const std::string& c : chars) {
+        common = common && Gb2312Level(c) == 1;
+        least = std::min(least, src_.index.WordCount(c));
+      }
+      if (common) commonWords_.emplace_back(least, w);
+    }
+    std::stable_sort(commonWords_.begin(), commonWords_.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+  }
+
+  std::vector<UnitItem> Roots(const std::string& classes) const {
+    std::vector<UnitItem> items;
+    for (const Root& r : src_.roots.roots()) {
+      if (classes != "*" && ("+" + classes + "+").find("+" + r.rootClass + "+") == std::string::npos) continue;
+      UnitItem item{r.glyph, r.code, {}, {}};
+      if (!r.similar.empty()) {
+        item.c += "（";
+        for (const std::string& s : r.similar) item.c += s;
+        item.c += "）";
+      }
+      item.a = RootExamples(r);
+      items.push_back(std::move(item));
+    }
+    return items;
+  }
+
+  // "单人旁。例字：他 nyi　什 ned": the root's name and characters written with it.
+  std::string RootExamples(const Root& root) const {
+    std::string text = root.name.empty() ? "" : root.name + "。";
+    int shown = 0;
+    for (const std::string& c : RankedCharacters(1)) {
+      const auto it = src_.decompositions.find(c);
+      if (it == src_.decompositions.end() || it->second.roots.size() < 2) continue;
+      const auto& uses = it->second.roots;
+      if (std::none_of(uses.begin(), uses.end(), [&](const RootUse& u) { return u.root == &root; })) continue;
+      text += (shown ? "　" : "例字：") + c + " " + it->second.code;
+      if (++shown == 3) break;
+    }
+    return text;
+  }
+
+  std::vector<UnitItem> Splits(Length roots) const {
+    std::vector<UnitItem> items;
+    for (const std::string& c : RankedCharacters(0)) {
+      const auto it = src_.decompositions.find(c);
+      if (it == src_.decompositions.end() || !roots.Matches(it->second.roots.size())) continue;
+      const Decomposition& d = it->second;
+      UnitItem item{c, d.code, {}, {}};
+      std::string codes;
+      for (const RootUse& use : d.roots) {
+        item.s += (item.s.empty() ? "" : kPlus) + use.glyph;
+        codes += (codes.empty() ? "" : kPlus) + use.root->code;
+      }
+      item.a = codes + " → " + d.code;
+      items.push_back(std::move(item));
+    }
+    return items;
+  }
+
+  std::vector<UnitItem> WordRule(Length chars, int limit) const {
+    std::vector<UnitItem> items;
+    for (const auto& [rank, w] : commonWords_) {
+      const std::vector<std::string> cs = Utf8Chars(w);
+      if (!chars.Matches(cs.size())) continue;
+      std::vector<std::string> building;
+      std::string how;
+      for (const std::string& c : cs) {
+        building.push_back(src_.index.BuildingCode(c));
+        how += (how.empty() ? "" : kPlus) + c + building.back();
+      }
+      const std::string code = WordCodeFromBuildingCodes(building);
+      if (code.empty() || !src_.index.HasCode(w, code)) continue;
+      items.push_back({w, code, {}, how + " → " + code});
+      if (static_cast<int>(items.size()) == limit) break;
+    }
+    return items;
+  }
+
+  // Characters typed with a code of `length` letters; three-letter codes count only where
+  // they shorten a longer full code.
+  std::vector<UnitItem> ShortCodes(int length, int level) const {
+    std::vector<UnitItem> items;
+    for (const std::string& c : src_.index.Characters()) {
+      const int l = Gb2312Level(c);
+      if (level ? l != level : (length == 3 && l == 0)) continue;
+      const std::vector<std::string>& codes = src_.index.CodesOf(c);
+      std::string m;
+      for (const std::string& code : codes) {
+        if (static_cast<int>(code.size()) == length) m += (m.empty() ? "" : " ") + code;
+      }
+      if (m.empty()) continue;
+      if (length == 3 && src_.index.FullCodes(c).front().size() <= 3) continue;
+      items.push_back({c, m, {}, {}});
+    }
+    return items;
+  }
+
+  std::vector<UnitItem> FullOnly(int level) const {
+    std::vector<UnitItem> items;
+    for (const std::string& c : src_.index.Characters()) {
+      if (Gb2312Level(c) != level) continue;
+      const std::vector<std::string>& codes = src_.index.CodesOf(c);
+      if (std::all_of(codes.begin(), codes.end(), [](const std::string& k) { return k.size() == 4; })) {
+        items.push_back({c, codes.front(), {}, {}});
+      }
+    }
+    return items;
+  }
+
+  std::vector<UnitItem> ShortWords() const {
+    std::vector<UnitItem> items;
+    for (const std::string& w : src_.index.Words()) {
+      for (const std::string& code : src_.index.CodesOf(w)) {
+        if (code.size() == 2) {
+          items.push_back({w, code, {}, {}});
+          break;
+        }
+      }
+    }
+    return items;
+  }
+
+  std::vector<UnitItem> CommonChars(int from, int to) const {
+    const std::vector<std::string> ranked = RankedCharacters(1);
+    std::vector<UnitItem> items;
+    for (int i = from; i < to && i < static_cast<int>(ranked.size()); ++i) {
+      items.push_back({ranked[i], src_.index.FullCodes(ranked[i]).front(), {}, {}});
+    }
+    return items;
+  }
+
+  std::vector<UnitItem> CommonWords(Length chars, int from, int to) const {
+    std::vector<UnitItem> items;
+    int rank = 0;
+    for (const auto& [least, w] : commonWords_) {
+      if (!chars.Matches(Utf8Length(w))) continue;
+      if (rank++ < from) continue;
+      if (rank > to) break;
+      items.push_back({w, src_.index.CodesOf(w).front(), {}, {}});
+    }
+    return items;
+  }
+
+  // Characters with the two letters they give a word's code, and a word that shows it.
+  std::vector<UnitItem> Building(int count) const {
+    std::vector<UnitItem> items;
+    for (const std::string& c : RankedCharacters(1)) {
+      const std::string& building = src_.index.BuildingCode(c);
+      if (building.empty()) continue;
+      UnitItem item{c, building, {}, {}};
+      for (const auto& [least, w] : commonWords_) {
+        const std::vector<std::string> cs = Utf8Chars(w);
+        if (cs.size() != 2 || cs[0] != c) continue;
+        const std::string code = WordCodeFromBuildingCodes({building, src_.index.BuildingCode(cs[1])});
+        if (src_.index.HasCode(w, code)) {
+          item.a = "例词：" + w + " " + code;
+          break;
+        }
+      }
+      items.push_back(std::move(item));
+      if (static_cast<int>(items.size()) == count) break;
+    }
+    return items;
+  }
+
+  std::vector<UnitItem> Union(const SourceLine& line, const std::vector<std::string>& args,
+                              const std::vector<UnitLibrary>& built) const {
+    std::vector<UnitItem> items;
+    std::set<std::string> seen;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      const auto unit = std::find_if(built.begin(), built.end(),
+                                     [&](const UnitLibrary& u) { return u.caption == args[i]; });
+      if (unit == built.end()) throw DataError(line.Where("no unit " + args[i] + " above this line"));
+      for (const UnitItem& item : unit->items) {
+        if (seen.insert(item.c).second) items.push_back(item);
+      }
+    }
+    return items;
+  }
+
+  const UnitSources& src_;
+  std::vector<std::pair<int, std::string>> commonWords_;
+};
+
+}  // namespace
+
+bool CarriesOwnCodes(int libNo) { return libNo < 20 || libNo >= 200; }
+bool HasTestVariant(int libNo) { return libNo >= 10 && libNo <= 19; }
+
+std::string WordCodeFromBuildingCodes(const std::vector<std::string>& b) {
+  if (b.size() < 2) return {};
+  for (const std::string& code : b) {
+    if (code.size() != 2) return {};
+  }
+  if (b.size() == 2) return b[0] + b[1];
+  if (b.size() == 3) return b[0].substr(0, 1) + b[1] + b[2].substr(0, 1);
+  return b[0].substr(0, 1) + b[1].substr(0, 1) + b[2].substr(0, 1) + b[3].substr(0, 1);
+}
+
+std::vector<UnitLibrary> BuildUnitLibraries(const std::filesystem::path& unitsFile, const UnitSources& sources) {
+  return BuildUnitLibraries(ReadSourceFile(unitsFile, 3, 3), sources);
+}
+
+std::vector<UnitLibrary> BuildUnitLibraries(const std::vector<SourceLine>& lines, const UnitSources& sources) {
+  UnitBuilder builder(sources);
+  std::vector<UnitLibrary> units;
+  for (const SourceLine& line : lines) {
+    UnitLibrary unit{line.fields[0], 0, {}};
+    const std::string& number = line.fields[1];
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), unit.libNo);
+    if (ec != std::errc() || end != number.data() + number.size() || unit.libNo < 0) {
+      throw DataError(line.Where("LibNo is a number from 0 up: " + number));
+    }
+    unit.items = builder.Build(line, units);
+    if (unit.items.empty()) throw DataError(line.Where("the unit " + unit.caption + " has no items"));
+    if (!CarriesOwnCodes(unit.libNo)) {
+      for (UnitItem& item : unit.items) item.m.clear();
+    }
+    units.push_back(std::move(unit));
+  }
+  return units;
+}
+
+}  // namespace zm::data
