@@ -53,7 +53,7 @@ void DrawSplash(QPainter& p, const QRect& r) {
   FillVertical(p, r, kTeal.lighter(125), kTeal.darker(125));
   p.setPen(QColor(255, 255, 255, 28));
   p.setFont(Song(150, true));
-  p.drawText(r.adjusted(0, -20, 150, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("郑"));
+  p.drawText(r.adjusted(0, 0, -12, 0), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("郑"));
   p.setPen(Qt::white);
   p.setFont(Song(54, true));
   p.drawText(QRect(0, 70, r.width(), 70), Qt::AlignCenter, QStringLiteral("青禾学苑"));
@@ -127,10 +127,10 @@ void DrawKeyTableRoots(QPainter& p, const QRect& r, const RootsTable& roots) {
   p.setFont(Song(20, true));
   p.drawText(QRect(0, 6, r.width(), 28), Qt::AlignCenter, QStringLiteral("郑码字根键位图（F3）"));
   const auto byKey = RootsByKey(roots);
-  const int keyW = 55, keyH = 140, gap = 2;
+  const int keyW = 54, keyH = 140, gap = 2;
   for (int row = 0; row < 3; ++row) {
     const QString letters = QString::fromLatin1(kRows[row]);
-    const int left = 10 + row * 14;
+    const int left = 8 + row * 14;
     const int top = 40 + row * (keyH + 8);
     for (int k = 0; k < letters.size(); ++k) {
       const QRect key(left + k * (keyW + gap), top, keyW, keyH);
