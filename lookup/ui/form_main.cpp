@@ -1,0 +1,460 @@
+#include "lookup/ui/form_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include "lookup/ui/form_angel.h"
+#include "lookup/ui/limited_text_edit.h"
+#include "lookup/ui/program_pictures.h"
+#include "lookup/ui/qt_text.h"
+#include "platform/root_font.h"
+#include "platform/taskbar_button.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_drag.h"
+
+namespace zm {
+namespace {
+
+constexpr int kBorder = 2;  // around the client area on every side
+constexpr int kStripWidth = 25;
+constexpr int kCodeBoxTop = 1;
+constexpr int kNormalCodeBoxHeight = 64;
+constexpr int kMonitorCodeBoxHeight = 26;
+constexpr int kInputTop = 67;
+constexpr int kInputHeight = 25;
+constexpr int kWideShift = LookupDisplay::kWideWidth - LookupDisplay::kNormalWidth;
+// The key code that the clipboard query and the monitor pass to the key handler.
+constexpr int kPasteKey = 10;
+// What an input method's committed text counts as: the key it processed.
+constexpr int kProcessKey = 229;
+constexpr int kKeyL = 76;
+
+const QColor kInactiveCaptionGradient(215, 228, 242);
+const QColor kStripBlue(27, 70, 150);
+const QColor kBoxGrey(230, 231, 232);
+
+QFont SongFont(int pixels, bool bold = false) {
+  QFont font(kSongFace);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  return label;
+}
+
+QTextEdit* CodeBoxEdit(QWidget* parent) {
+  auto* box = new QTextEdit(parent);
+  box->setObjectName(QStringLiteral("RichEditBm"));
+  box->setReadOnly(true);
+  // The menu of this box is codepeek's own, opened on the right button's release.
+  box->setContextMenuPolicy(Qt::PreventContextMenu);
+  return box;
+}
+
+void StyleBox(QTextEdit* box) {
+  box->setFrameStyle(QFrame::Box | QFrame::Plain);
+  box->setLineWidth(1);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->document()->setDocumentMargin(1);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, kBoxGrey);
+  palette.setColor(QPalette::Text, Qt::black);
+  box->setPalette(palette);
+}
+
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, bool checkable) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QLatin1String(name));
+  item->setCheckable(checkable);
+  return item;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(const std::filesystem::path& programFolder)
+    : QWidget(nullptr, Qt::FramelessWindowHint), programFolder_(programFolder), menu_(settings_) {
+  setObjectName(QStringLiteral("TFormMain"));
+  setWindowTitle(QStringLiteral("青禾学苑 编码查询"));
+  setFont(SongFont(16));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kInactiveCaptionGradient);
+  setPalette(palette);
+  setWindowIcon(ProgramIcon(programFolder_));
+  CreateControls();
+  CreateMenuAndTray();
+  ApplyGeometry();
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  MoveWindowTo({screen.width() - width() - 3, screen.height() - height() - 35});
+  LoadSettings("codepeek.ini");
+  // The input box's text is centred, whatever it holds.
+  RichEditHz->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+
+  // Typing starts in the input box.
+  RichEditHz->setFocus();
+
+  hotKeys_ = GlobalHotKeys::Create();
+  connect(hotKeys_.get(), &GlobalHotKeys::Pressed, this, &TFormMain::HotKeyPressed);
+  // A key that another program holds leaves codepeek without its hot key, silently.
+  hotKeys_->Register(kHotKeyId, HotKey{kKeyL, kHotKeyCtrl | kHotKeyAlt | kHotKeyShift});
+}
+
+TFormMain::~TFormMain() { settings_.WriteBackAtExit(); }
+
+void TFormMain::CreateControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("ClientArea"));
+
+  Image1 = new QLabel(client_);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setCursor(Qt::PointingHandCursor);
+  const QPixmap background = LoadPicture(programFolder_, "lookup_background.png");
+  if (background.isNull()) {
+    Image1->setAutoFillBackground(true);  // the window's plain colour
+  } else {
+    Image1->setPixmap(background);
+  }
+
+  Panel1 = new QWidget(client_);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setAutoFillBackground(true);
+  QPalette strip = Panel1->palette();
+  strip.setColor(QPalette::Window, kStripBlue);
+  Panel1->setPalette(strip);
+
+  LabelTitle = WhiteLabel(Panel1, "LabelTitle", QStringLiteral("青禾学苑"), {6, 17, 15, 60}, SongFont(15));
+  LabelTitle->setWordWrap(true);
+  Label1 = WhiteLabel(Panel1, "Label1", QStringLiteral("郑"), {7, 13, 12, 12}, SongFont(12));
+  Label1->setCursor(Qt::PointingHandCursor);
+  Label1->hide();
+  Label3 = WhiteLabel(Panel1, "Label3", QStringLiteral("查询"), {1, 80, 24, 13}, SongFont(12));
+  Label2 = WhiteLabel(Panel1, "Label2", QStringLiteral("-"), {4, -1, 17, 16}, SongFont(16, true));
+  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  SpeedButton1 = new QToolButton(Panel1);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setGeometry(5, 4, 16, 7);
+  SpeedButton1->setAutoRaise(true);
+  SpeedButton1->setFocusPolicy(Qt::NoFocus);
+  connect(SpeedButton1, &QToolButton::clicked, this, &TFormMain::SpeedButton1Click);
+
+  RichEditBm = CodeBoxEdit(client_);
+  StyleBox(RichEditBm);
+
+  RichEditHz = new LimitedTextEdit(kInputMaxLength, client_);
+  RichEditHz->setObjectName(QStringLiteral("RichEditHz"));
+  StyleBox(RichEditHz);
+  connect(RichEditHz, &LimitedTextEdit::KeyReleased, this,
+          [this](int qtKey, Qt::KeyboardModifiers modifiers) { RichEditHzKeyUp(VirtualKeyFromQt(qtKey, modifiers)); });
+  connect(RichEditHz, &LimitedTextEdit::TextCommitted, this, [this] { RichEditHzKeyUp(kProcessKey); });
+
+  ListBox = new QListWidget(this);
+  ListBox->setObjectName(QStringLiteral("ListBox"));
+  ListBox->hide();
+
+  for (QWidget* w : {static_cast<QWidget*>(Image1), Panel1, static_cast<QWidget*>(LabelTitle),
+                     static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label3), RichEditBm->viewport()}) {
+    w->installEventFilter(this);
+  }
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(1);
+  connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
+  Timer->start();
+
+  TimerMonitor = new QTimer(this);
+  TimerMonitor->setObjectName(QStringLiteral("TimerMonitor"));
+  TimerMonitor->setInterval(500);
+  connect(TimerMonitor, &QTimer::timeout, this, &TFormMain::TimerMonitorTimer);
+}
+
+void TFormMain::CreateMenuAndTray() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  N1 = MenuItem(PopupMenu1, "N1", FromCp936(menu_.showHideCaption()), false);
+  N6 = MenuItem(PopupMenu1, "N6", QStringLiteral("编码大写显示"), true);
+  N2 = MenuItem(PopupMenu1, "N2", QStringLiteral("总在最前面"), true);
+  N4 = MenuItem(PopupMenu1, "N4", QStringLiteral("查询剪贴板"), false);
+  N7 = MenuItem(PopupMenu1, "N7", QStringLiteral("监视剪贴板"), true);
+  N5 = MenuItem(PopupMenu1, "N5", QStringLiteral("帮　助"), false);
+  N3 = MenuItem(PopupMenu1, "N3", QStringLiteral("退　出"), false);
+  // The checks show the menu state; a click runs the command, which sets them again.
+  connect(N1, &QAction::triggered, this, &TFormMain::N1Click);
+  connect(N2, &QAction::triggered, this, &TFormMain::N2Click);
+  connect(N3, &QAction::triggered, this, &TFormMain::N3Click);
+  connect(N4, &QAction::triggered, this, &TFormMain::N4Click);
+  connect(N5, &QAction::triggered, this, &TFormMain::N5Click);
+  connect(N6, &QAction::triggered, this, &TFormMain::N6Click);
+  connect(N7, &QAction::triggered, this, &TFormMain::N7Click);
+  ShowMenuState();
+
+  TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+  TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+  TrayIcon1->setToolTip(QStringLiteral("青禾学苑 编码查询"));
+  TrayIcon1->setContextMenu(PopupMenu1);
+  connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1Restore();
+  });
+  TrayIcon1->show();
+}
+
+void TFormMain::AttachDictionary(TFormAngel& angel) {
+  angel_ = &angel;
+  display_ = std::make_unique<LookupDisplay>(angel.codeTable(), angel.decompTable());
+  display_->ShowInitialText();
+  ShowCodeBox();
+}
+
+void TFormMain::LoadSettings(const std::filesystem::path& path) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const StoredPlacement placement =
+      menu_.LoadSettings(path, {screen.width(), screen.height(), width(), height()});
+  MoveWindowTo({placement.left.value_or(x()), placement.top.value_or(y())});
+  ApplyStayOnTop();
+  ApplyMonitorMode();
+  ShowMenuState();
+  if (menu_.monitor()) show();
+}
+
+void TFormMain::ApplyGeometry() {
+  const int height = menu_.monitor() ? kMonitorHeight : kNormalHeight;
+  const int clientWidth = windowWidth_ - 2 * kBorder;
+  const int clientHeight = height - 2 * kBorder;
+  const int boxWidth = clientWidth - kStripWidth;
+  setFixedSize(windowWidth_, height);
+  client_->setGeometry(kBorder, kBorder, clientWidth, clientHeight);
+  Panel1->setGeometry(0, 0, kStripWidth, clientHeight);
+  Image1->setGeometry(kStripWidth, 0, boxWidth, clientHeight);
+  RichEditBm->setGeometry(kStripWidth, kCodeBoxTop, boxWidth,
+                          menu_.monitor() ? kMonitorCodeBoxHeight : kNormalCodeBoxHeight);
+  RichEditHz->setGeometry(kStripWidth, kInputTop, boxWidth, kInputHeight);
+}
+
+void TFormMain::ApplyStayOnTop() {
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, menu_.stayOnTop());
+  if (flags == windowFlags()) return;
+  // Told to the window system directly, so that a shown window is not hidden and re-made.
+  overrideWindowFlags(flags);
+  if (windowHandle()) windowHandle()->setFlags(flags);
+}
+
+void TFormMain::ApplyMonitorMode() {
+  if (menu_.monitor()) {
+    TimerMonitor->start();
+  } else {
+    TimerMonitor->stop();
+  }
+  ApplyGeometry();
+  LabelTitle->setVisible(!menu_.monitor());
+  Label1->setVisible(menu_.monitor());
+}
+
+void TFormMain::ShowMenuState() {
+  N1->setText(FromCp936(menu_.showHideCaption()));
+  N2->setChecked(menu_.stayOnTop());
+  N6->setChecked(menu_.upperCase());
+  N7->setChecked(menu_.monitor());
+}
+
+void TFormMain::ShowCodeBox() {
+  const CodeBox& box = display_->codeBox();
+  RichEditBm->setPlainText(FromCp936(box.text));
+  QTextCursor cursor(RichEditBm->document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat alignment;
+  alignment.setAlignment(box.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter);
+  cursor.mergeBlockFormat(alignment);
+  ApplyRootFont(*RichEditBm);
+}
+
+void TFormMain::ShowWindowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormMain::MoveWindowTo(QPoint position) {
+  dragging_ = false;
+  move(position);
+}
+
+void TFormMain::FocusInputIfVisible() {
+  if (isVisible()) RichEditHz->setFocus();
+}
+
+std::string TFormMain::InputText() const { return ToCp936(RichEditHz->toPlainText()); }
+
+void TFormMain::PasteClipboardIntoInput() {
+  // The box keeps what fits of it.
+  RichEditHz->setPlainText(QGuiApplication::clipboard()->text());
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  const bool onCodeBox = watched == RichEditBm->viewport();
+  if (event->type() == QEvent::MouseButtonPress && !onCodeBox) {
+    FormMouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (onCodeBox) RichEditBmMouseUp();
+    const bool opensMenu = onCodeBox || watched == LabelTitle || watched == Label1 || watched == Label3;
+    if (opensMenu && release->button() == Qt::RightButton) PopupMenu1->popup(release->globalPosition().toPoint());
+  }
+  return false;
+}
+
+void TFormMain::mousePressEvent(QMouseEvent* event) { FormMouseDown(this, *event); }
+
+void TFormMain::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (dragging_) menu_.RecordPosition(x(), y());
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closing the strip ends the program, whatever other window is open.
+  QCoreApplication::quit();
+}
+
+void TFormMain::FormMouseDown(QWidget* pressed, const QMouseEvent& event) {
+  dragging_ = true;
+  menu_.RecordPosition(x(), y());
+  StartWindowDrag(pressed, event);
+}
+
+void TFormMain::RichEditBmMouseUp() { menu_.RecordTop(y()); }
+
+void TFormMain::RichEditHzKeyUp(int key) {
+  if (key == vk::kReturn) {
+    RichEditHz->setPlainText(FromCp936(LookupDisplay::TidyInput(InputText())));
+    RichEditHz->moveCursor(QTextCursor::End);
+    return;
+  }
+  if (!display_) return;
+  display_->Lookup(InputText(), menu_.monitor(), menu_.upperCase());
+  const int width = display_->windowWidth();
+  if (width != windowWidth_) {
+    // The right edge stays where it is.
+    MoveWindowTo(pos() + QPoint(windowWidth_ - width, 0));
+    windowWidth_ = width;
+    ApplyGeometry();
+  }
+  ListBox->clear();
+  for (const std::string& line : display_->resultList()) ListBox->addItem(FromCp936(line));
+  ShowCodeBox();
+}
+
+void TFormMain::HotKeyPressed() {
+  if (isVisible()) {
+    hide();
+  } else {
+    ShowWindowInFront();
+  }
+}
+
+void TFormMain::TimerTimer() {
+  Timer->stop();
+  SetTaskbarButtonShown(this, false);
+}
+
+void TFormMain::TimerMonitorTimer() {
+  PasteClipboardIntoInput();
+  const QString text = RichEditHz->toPlainText();
+  if (text != LastClipText && display_) {
+    display_->ClearCodeBox();
+    RichEditHzKeyUp(kPasteKey);
+  }
+  LastClipText = text;
+}
+
+void TFormMain::TrayIcon1Restore() {
+  SetTaskbarButtonShown(this, true);
+  ShowWindowInFront();
+}
+
+void TFormMain::SpeedButton1Click() {
+  hide();
+  menu_.HideButtonUsed();
+  ShowMenuState();
+}
+
+void TFormMain::N1Click() {
+  const bool show = menu_.ToggleWindowCommand();
+  ShowMenuState();
+  if (show) {
+    ShowWindowInFront();
+    FocusInputIfVisible();
+  } else {
+    hide();
+  }
+}
+
+void TFormMain::N2Click() {
+  menu_.ToggleStayOnTop();
+  ApplyStayOnTop();
+  ShowMenuState();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N3Click() {
+  menu_.Quit(y());
+  hotKeys_->Unregister(kHotKeyId);
+  close();
+}
+
+void TFormMain::N4Click() {
+  PasteClipboardIntoInput();
+  RichEditHzKeyUp(kPasteKey);
+  ShowWindowInFront();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N5Click() {
+  if (angel_) angel_->ShowHelp();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N6Click() {
+  menu_.ToggleUpperCase();
+  ShowMenuState();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N7Click() {
+  menu_.ToggleMonitor();
+  ApplyMonitorMode();
+  ApplyStayOnTop();
+  ShowMenuState();
+  if (menu_.monitor()) show();
+  FocusInputIfVisible();
+}
+
+}  // namespace zm

@@ -1,0 +1,129 @@
+#pragma once
+// TFormMain: codepeek's lookup strip. A borderless window at the bottom right of the screen
+// with the vertical title strip, the code box above and the input box below, a tray icon with
+// the popup menu, a global hot key that shows and hides it, and the clipboard monitor.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/scrambler.h"
+#include "lookup/core/lookup_display.h"
+#include "lookup/core/lookup_menu.h"
+#include "lookup/core/settings_file.h"
+#include "platform/global_hot_keys.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMouseEvent;
+class QSystemTrayIcon;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+
+namespace zm {
+
+class LimitedTextEdit;
+class TFormAngel;
+
+class TFormMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHotKeyId = 2000;
+  static constexpr int kNormalHeight = 97;
+  static constexpr int kMonitorHeight = 32;
+  static constexpr int kInputMaxLength = 16;
+
+  // FormCreate: places the window, reads codepeek.ini from the current folder and registers
+  // the hot key. `programFolder` holds the pictures.
+  explicit TFormMain(const std::filesystem::path& programFolder);
+  ~TFormMain() override;
+
+  ScramblerState& scramblerState() { return state_; }
+  const std::filesystem::path& programFolder() const { return programFolder_; }
+
+  // The dictionary holder and help window, made after this window.
+  void AttachDictionary(TFormAngel& angel);
+
+  // The window's event handlers.
+  void FormMouseDown(QWidget* pressed, const QMouseEvent& event);
+  void RichEditBmMouseUp();
+  void RichEditHzKeyUp(int key);
+  void HotKeyPressed();
+  void TimerTimer();
+  void TimerMonitorTimer();
+  void TrayIcon1Restore();
+  void SpeedButton1Click();
+  void N1Click();
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void N5Click();
+  void N6Click();
+  void N7Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenuAndTray();
+  void LoadSettings(const std::filesystem::path& path);
+  void ApplyGeometry();
+  void ApplyStayOnTop();
+  // The clipboard timer, the one-line or normal layout and the title strip's label.
+  void ApplyMonitorMode();
+  void ShowMenuState();
+  void ShowCodeBox();
+  void ShowWindowInFront();
+  void MoveWindowTo(QPoint position);
+  void FocusInputIfVisible();
+  void PasteClipboardIntoInput();
+  std::string InputText() const;
+
+  std::filesystem::path programFolder_;
+  ScramblerState state_;
+  SettingsFile settings_;
+  LookupMenu menu_;
+  std::unique_ptr<LookupDisplay> display_;
+  std::unique_ptr<GlobalHotKeys> hotKeys_;
+  QPointer<TFormAngel> angel_;
+  QString LastClipText;
+  // Set by a mouse-down that moves the window; the moves that follow are the user's.
+  bool dragging_ = false;
+  int windowWidth_ = LookupDisplay::kNormalWidth;
+
+  QWidget* client_;
+  QWidget* Panel1;
+  QLabel* LabelTitle;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QToolButton* SpeedButton1;
+  QLabel* Image1;
+  QTextEdit* RichEditBm;
+  LimitedTextEdit* RichEditHz;
+  QListWidget* ListBox;
+  QTimer* Timer;
+  QTimer* TimerMonitor;
+  QSystemTrayIcon* TrayIcon1;
+  QMenu* PopupMenu1;
+  QAction* N1;
+  QAction* N2;
+  QAction* N3;
+  QAction* N4;
+  QAction* N5;
+  QAction* N6;
+  QAction* N7;
+};
+
+}  // namespace zm

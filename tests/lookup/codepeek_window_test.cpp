@@ -1,0 +1,354 @@
+// codepeek's windows offscreen: what typing, the menu, the monitor and dragging do to the
+// controls a user sees, and what reaches codepeek.ini.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "common/atomic_file.h"
+#include "common/scrambler.h"
+#include "lookup/ui/form_angel.h"
+#include "lookup/ui/form_main.h"
+#include "platform/designed_faces.h"
+#include "platform/root_font.h"
+#include "tests/support/test_support.h"
+
+namespace zm {
+namespace {
+
+using test::G;
+
+// A program folder with a small data set, used as the current folder too (codepeek.ini).
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::filesystem::create_directories(folder_ / "data");
+    std::filesystem::create_directories(folder_ / "help");
+    ScramblerState state;
+    WriteScrambled(state, folder_ / "data" / "zmmb.en",
+                   G("郑\tugy uagy\n码\tgx\n郑码\tuggx\n学\tuoa\n习\tsd\n"));
+    // 码's roots begin with the private-use root U+E000; 学 has 15 bytes of base-root codes.
+    WriteScrambled(state, folder_ / "data" / "zmcz.en",
+                   G("郑\t丷一大阝\tud a gd y\n码\t\xEE\x80\x80石\tgx\n学\t学\tuo uo uo uo uo u\n"));
+    WriteFileAtomically(folder_ / "help" / "help_codepeek.txt", G("第一行\r\n第二行\r\n"));
+    QDir::setCurrent(QString::fromStdString(folder_.path().string()));
+  }
+  const std::filesystem::path& path() const { return folder_.path(); }
+  std::filesystem::path ini() const { return folder_ / "codepeek.ini"; }
+
+ private:
+  test::TempDir folder_;
+};
+
+// One run of codepeek: both windows made in start-up order.
+struct Codepeek {
+  explicit Codepeek(const std::filesystem::path& folder) : main(folder), angel(folder, main.scramblerState()) {
+    main.AttachDictionary(angel);
+    main.show();
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    T* found = main.findChild<T*>(QLatin1String(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+  QTextEdit* CodeBox() { return Find<QTextEdit>("RichEditBm"); }
+  QTextEdit* Input() { return Find<QTextEdit>("RichEditHz"); }
+  QAction* Item(const char* name) { return Find<QAction>(name); }
+  // Types each character as a key with that text, pressed and released (QTest's own key
+  // clicks take ASCII only).
+  void Type(const QString& text) {
+    Input()->setFocus();
+    for (const QChar c : text) {
+      const auto key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(Input(), &press);
+      QCoreApplication::sendEvent(Input(), &release);
+    }
+  }
+
+  TFormMain main;
+  TFormAngel angel;
+};
+
+QString FaceAt(QTextDocument* document, int position) {
+  QTextCursor cursor(document);
+  cursor.setPosition(position + 1);
+  const QStringList faces = cursor.charFormat().fontFamilies().toStringList();
+  return faces.isEmpty() ? QString() : faces.front();
+}
+
+class CodepeekWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallDesignedFaces(); }
+
+  void typedInputReachesTheCodeBox() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    QTextEdit* box = app.CodeBox();
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n青禾学苑 编码查询1.1"));
+
+    app.Type(QStringLiteral("郑"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("郑码编码：ugy uagy\n字根拆分：丷一大阝\n基根代码：ud a gd y"));
+    QCOMPARE(box->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    app.Type(QStringLiteral("码"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n郑码：uggx\n"));
+    QCOMPARE(box->document()->firstBlock().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    QCOMPARE(app.Find<QListWidget>("ListBox")->count(), 1);
+    QVERIFY(!app.Find<QListWidget>("ListBox")->isVisible());
+
+    // Upper case from the next lookup on; the box is not redrawn by the menu.
+    app.Item("N6")->trigger();
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n郑码：uggx\n"));
+    QTest::keyClick(app.Input(), Qt::Key_Shift);
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n郑码：UGGX\n"));
+
+    // Backspace twice empties the input and the box.
+    QTest::keyClick(app.Input(), Qt::Key_Backspace);
+    QTest::keyClick(app.Input(), Qt::Key_Backspace);
+    QCOMPARE(box->toPlainText(), QString());
+  }
+
+  void rootCharactersOfTheCodeBoxAreInTheRootFace() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    app.Type(QStringLiteral("码"));
+    QTextDocument* document = app.CodeBox()->document();
+    const QTextBlock roots = document->findBlockByNumber(1);
+    QCOMPARE(roots.text(), QStringLiteral("字根拆分：") + QChar(0xE000) + QStringLiteral("石"));
+    QCOMPARE(FaceAt(document, roots.position() + 4), kSongFace);  // ：
+    QCOMPARE(FaceAt(document, roots.position() + 5), kRootFace);
+    QCOMPARE(FaceAt(document, roots.position() + 6), kSongFace);
+  }
+
+  void enterTidiesTheInputAndLeavesTheCodeBox() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    app.Type(QStringLiteral(" 郑码 "));
+    const QString before = app.CodeBox()->toPlainText();
+    QTest::keyClick(app.Input(), Qt::Key_Return);
+    QCOMPARE(app.Input()->toPlainText(), QStringLiteral("郑码"));
+    QCOMPARE(app.Input()->textCursor().position(), 2);
+    QCOMPARE(app.CodeBox()->toPlainText(), before);
+  }
+
+  void theInputTakesAtMostSixteenCharacters() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    app.Type(QStringLiteral("郑码学习郑码学习郑码学习郑码学习郑码学习"));
+    QCOMPARE(app.Input()->toPlainText(), QStringLiteral("郑码学习郑码学习郑码学习郑码学习"));
+    // One word that is not listed: a line for each of its 16 characters, joined by |.
+    QVERIFY(app.CodeBox()->toPlainText().startsWith(QStringLiteral("郑：ugy uagy|码：gx|学：uoa|习：sd|郑：")));
+    QCOMPARE(app.CodeBox()->toPlainText().count(QLatin1Char('|')), 15);
+  }
+
+  void longBaseRootCodesWidenTheStripToTheLeft() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    const QRect normal = app.main.geometry();
+    app.Type(QStringLiteral("学"));
+    QCOMPARE(app.main.width(), 260);
+    QCOMPARE(app.main.x(), normal.x() - 35);
+    QCOMPARE(app.CodeBox()->width(), 231);
+    QCOMPARE(app.Input()->width(), 231);
+    QTest::keyClick(app.Input(), Qt::Key_Backspace);
+    QCOMPARE(app.main.geometry(), normal);
+    QCOMPARE(app.CodeBox()->width(), 196);
+  }
+
+  void theMonitorShrinksTheStripAndLooksUpNewClipboardText() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    auto* timer = app.main.findChild<QTimer*>(QStringLiteral("TimerMonitor"));
+    QVERIFY(!timer->isActive());
+
+    app.Item("N7")->trigger();
+    QVERIFY(app.Item("N7")->isChecked());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 500);
+    QCOMPARE(app.main.height(), 32);
+    QCOMPARE(app.CodeBox()->height(), 26);
+    QVERIFY(!app.Find<QLabel>("LabelTitle")->isVisible());
+    QVERIFY(app.Find<QLabel>("Label1")->isVisible());
+    QVERIFY(app.Item("N2")->isChecked());
+    QVERIFY(app.main.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // A single character with roots is one result line in monitor mode.
+    QGuiApplication::clipboard()->setText(QStringLiteral("郑"));
+    app.main.TimerMonitorTimer();
+    QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("郑：ugy uagy\n"));
+    // Unchanged clipboard text is not looked up again: the new case does not show.
+    app.Item("N6")->trigger();
+    app.main.TimerMonitorTimer();
+    QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("郑：ugy uagy\n"));
+    // New text is, within one tick of the timer.
+    QGuiApplication::clipboard()->setText(QStringLiteral("郑码学习郑码学习郑码学习郑码学习多余"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.Input()->toPlainText(), QStringLiteral("郑码学习郑码学习郑码学习郑码学习"), 1000);
+    QVERIFY(app.CodeBox()->toPlainText().startsWith(QStringLiteral("郑：UGY UAGY|码：GX|")));
+
+    app.Item("N7")->trigger();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(app.main.height(), 97);
+    QCOMPARE(app.CodeBox()->height(), 64);
+    QVERIFY(app.Find<QLabel>("LabelTitle")->isVisible());
+    QVERIFY(!app.Find<QLabel>("Label1")->isVisible());
+    QVERIFY(app.main.windowFlags() & Qt::WindowStaysOnTopHint);  // unchanged
+  }
+
+  void theClipboardQueryShowsTheWindowAndItsAnswer() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    app.main.hide();
+    QGuiApplication::clipboard()->setText(QStringLiteral("学"));
+    app.Item("N4")->trigger();
+    QVERIFY(app.main.isVisible());
+    // Typed or pasted, a single character with roots gets the three-line view when not monitoring.
+    QVERIFY(app.CodeBox()->toPlainText().startsWith(QStringLiteral("郑码编码：uoa\n")));
+  }
+
+  void theShowHideItemAndTheHotKey() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    QAction* n1 = app.Item("N1");
+    QCOMPARE(n1->text(), QStringLiteral("隐藏查询窗口"));
+    n1->trigger();
+    QVERIFY(!app.main.isVisible());
+    QCOMPARE(n1->text(), QStringLiteral("显示查询窗口(&T)"));
+    app.main.HotKeyPressed();
+    QVERIFY(app.main.isVisible());
+    QCOMPARE(n1->text(), QStringLiteral("显示查询窗口(&T)"));
+    n1->trigger();
+    QVERIFY(app.main.isVisible());
+    QCOMPARE(n1->text(), QStringLiteral("隐藏查询窗口(&T)"));
+    app.main.HotKeyPressed();
+    QVERIFY(!app.main.isVisible());
+
+    app.main.show();
+    QTest::mouseClick(app.Find<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    QVERIFY(!app.main.isVisible());
+    QCOMPARE(n1->text(), QStringLiteral("显示查询窗口(&T)"));
+  }
+
+  void theMenuHasItsItemsInOrder() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    QStringList names;
+    QStringList captions;
+    for (const QAction* item : app.Find<QMenu>("PopupMenu1")->actions()) {
+      names << item->objectName();
+      captions << item->text();
+    }
+    QCOMPARE(names, QStringList({"N1", "N6", "N2", "N4", "N7", "N5", "N3"}));
+    QCOMPARE(captions, QStringList({"隐藏查询窗口", "编码大写显示", "总在最前面", "查询剪贴板", "监视剪贴板",
+                                    "帮　助", "退　出"}));
+    // The first start reads UpCase "0": the check that started ticked is cleared.
+    QVERIFY(!app.Item("N6")->isChecked());
+  }
+
+  void aRightClickOnTheCodeBoxOrTheLabelsOpensTheMenu() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    auto* menu = app.Find<QMenu>("PopupMenu1");
+    for (QWidget* target : {app.CodeBox()->viewport(), static_cast<QWidget*>(app.Find<QLabel>("LabelTitle")),
+                            static_cast<QWidget*>(app.Find<QLabel>("Label3"))}) {
+      QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+      QTRY_VERIFY(menu->isVisible());
+      menu->hide();
+    }
+    QTest::mouseClick(app.Find<QLabel>("Image1"), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::qWait(20);
+    QVERIFY(!menu->isVisible());
+  }
+
+  void theHelpWindowShowsItsTextAndClosesAndOpensAgain() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    QVERIFY(app.angel.helpError().isEmpty());
+    QVERIFY(!app.angel.isVisible());
+    QCOMPARE(app.angel.windowTitle(), QStringLiteral("青禾学苑－郑码查询工具"));
+    QCOMPARE(app.angel.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), QStringLiteral("第一行\n第二行"));
+    for (int i = 0; i < 2; ++i) {
+      app.Item("N5")->trigger();
+      QVERIFY(app.angel.isVisible());
+      QTest::mouseClick(app.angel.findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+      QVERIFY(!app.angel.isVisible());
+    }
+  }
+
+  void aMissingHelpFileIsReportedAndLookupsStillWork() {
+    ProgramFolder folder;
+    std::filesystem::remove(folder.path() / "help" / "help_codepeek.txt");
+    Codepeek app(folder.path());
+    QVERIFY(app.angel.helpError().contains(QStringLiteral("help_codepeek.txt")));
+    app.Type(QStringLiteral("郑码"));
+    QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("\n郑码：uggx\n"));
+  }
+
+  void firstStartPlacesTheStripAtTheBottomRightAndADragIsKept() {
+    ProgramFolder folder;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QPoint dropped;
+    {
+      Codepeek app(folder.path());
+      QCOMPARE(app.main.size(), QSize(225, 97));
+      QCOMPARE(app.main.pos(), QPoint(screen.width() - 225, screen.height() - 127));
+      QVERIFY(std::filesystem::exists(folder.ini()));
+      // Offscreen there is no system move: the strip follows the mouse, whatever the button.
+      auto* image = app.Find<QLabel>("Image1");
+      QTest::mousePress(image, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+      QTest::mouseMove(image, QPoint(10 - 200, 10 - 300));
+      QTest::mouseRelease(image, Qt::RightButton, Qt::NoModifier, QPoint(10 - 200, 10 - 300));
+      dropped = app.main.pos();
+      QCOMPARE(dropped, QPoint(screen.width() - 225 - 200, screen.height() - 127 - 300));
+      app.Item("N3")->trigger();
+    }
+    Codepeek again(folder.path());
+    QCOMPARE(again.main.pos(), dropped);
+  }
+
+  void storedStayOnTopAndMonitorAreAppliedAtStart() {
+    ProgramFolder folder;
+    WriteFileAtomically(folder.ini(),
+                        "<codepeek><Setting Left='10' Top='20' StayOnTop='0' UpCase='1' Monitor='1'/></codepeek>");
+    Codepeek app(folder.path());
+    QCOMPARE(app.main.pos(), QPoint(10, 20));
+    QVERIFY(app.Item("N7")->isChecked());
+    QVERIFY(app.Item("N2")->isChecked());
+    QVERIFY(app.Item("N6")->isChecked());
+    QVERIFY(app.main.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(app.main.height(), 32);
+    QVERIFY(ReadWholeFile(folder.ini())->find("StayOnTop=\"1\"") != std::string::npos);
+  }
+
+  void missingPicturesLeaveAPlainStripAndADrawnIcon() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    QVERIFY(app.Find<QLabel>("Image1")->pixmap().isNull());
+    QVERIFY(!app.main.windowIcon().isNull());
+    QVERIFY(!app.main.windowIcon().pixmap(64, 64).isNull());
+  }
+};
+
+}  // namespace
+}  // namespace zm
+
+QTEST_MAIN(zm::CodepeekWindowTest)
+#include "codepeek_window_test.moc"
