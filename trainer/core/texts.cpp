@@ -16,6 +16,7 @@ TrainerTexts::TrainerTexts()
       ShowHitSpeedOff(Utf8ToCp936("显示击键速度曲线")),
       DamagedDocument(Utf8ToCp936("数据格式错误，请恢复数据再使用")),
       NoSuchLibrary(Utf8ToCp936("无此单元库！")),
+      HotKeyConflict(Utf8ToCp936("热键冲突！")),
       MissingDocument(Utf8ToCp936("无法读取学习记录文件 users/user0.dat，本次学习的进度不会被保存。")),
       NotXmlDocument(Utf8ToCp936("学习记录文件 users/user0.dat 不是有效的 XML，本次学习的进度不会被保存。")),
       MissingAttribute(Utf8ToCp936("学习记录已损坏，缺少属性：")),

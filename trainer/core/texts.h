@@ -24,6 +24,7 @@ struct TrainerTexts {
   // Messages.
   std::string DamagedDocument;    // no status element
   std::string NoSuchLibrary;      // 无此单元库！
+  std::string HotKeyConflict;     // 热键冲突！
   std::string MissingDocument;    // the learner's file cannot be read
   std::string NotXmlDocument;     // the learner's file is not XML
   std::string MissingAttribute;   // followed by the element and attribute names

@@ -1,0 +1,156 @@
+// The main window as the learner sees it, offscreen: typing answers, the layout, the library
+// panel. The window runs on a document written in the test and has no pictures.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+#include "common/scrambler.h"
+#include "tests/support/test_support.h"
+#include "trainer/core/library_buttons.h"
+#include "trainer/ui/form_main.h"
+#include "trainer/ui/form_start.h"
+#include "trainer/ui/qt_text.h"
+
+namespace zm::trainer {
+namespace {
+
+const char* const kDocument =
+    "<?xml version=\"1.0\"?>"
+    "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+    "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs>"
+    "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" m=\"i\" t=\"BB8\"/>"
+    "<I c=\"丿\" m=\"m\" t=\"BB8\"/></Lib>"
+    "<Lib LibName=\"副根\" LibNo=\"0\" Used=\"1\"><I c=\"乙\" m=\"yd\" t=\"BB8\"/></Lib>"
+    "<Lib LibName=\"一基根字\" LibNo=\"10\" Used=\"1\"><I c=\"王\" m=\"c\" t=\"BB8\"/></Lib>"
+    "<Lib LibName=\"一基根字　\" LibNo=\"10\" Used=\"1\"><I c=\"王\" m=\"c\" t=\"BB8\"/></Lib>"
+    "</Libs><Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"/></User>";
+
+// The launcher and the main window on a program folder of their own, past the splash.
+struct Program {
+  Program() {
+    std::filesystem::create_directories(dir.path() / "users");
+    ScramblerState state;
+    WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(kDocument));
+    launcher = std::make_unique<TFormStart>(dir.path());
+    launcher->Timer1->stop();
+    launcher->Timer2->stop();
+    main = std::make_unique<TFormMain>(dir.path(), launcher.get());
+    launcher->SetMainForm(main.get());
+    launcher->show();
+    main->Handle([this] { main->Core().ApplySelectedLibrary(); });
+    launcher->StartLearning();
+  }
+
+  QString Item() const { return main->RichEditC->toPlainText(); }
+  // The code of the item on show, as the core expects it.
+  QString Code() const { return Q(main->Core().view.EditM); }
+  void Type(const QString& letters) {
+    for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
+  }
+
+  zm::test::TempDir dir;
+  std::unique_ptr<TFormStart> launcher;
+  std::unique_ptr<TFormMain> main;
+};
+
+class TrainerWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void handOverShowsTheMainWindowInTraining() {
+    Program p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
+    QVERIFY(!p.launcher->isVisible());
+    QCOMPARE(p.main->LabelStatusName->text(), QStringLiteral("单元训练"));
+    QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("笔画"));
+    QCOMPARE(p.main->LabelCount->text(), QStringLiteral("3"));
+    QCOMPARE(p.main->LabelRoundCount->text(), QStringLiteral("3/3/1"));
+    QVERIFY(!p.Item().isEmpty());
+    QCOMPARE(p.main->focusWidget(), p.main->EditInput);
+  }
+
+  void typedRightAnswerAdvancesTheItemAndUpdatesTheLabels() {
+    Program p;
+    const QString first = p.Item();
+    p.Type(p.Code());
+    QVERIFY(p.Item() != first);
+    QCOMPARE(p.main->EditInput->text(), QString());
+    QCOMPARE(p.main->LabelRightWrongCount->text(), QStringLiteral("100 %"));
+    QCOMPARE(p.main->LabelRoundCount->text(), QStringLiteral("2/3/1"));
+    QVERIFY(p.main->LabelAverageSpeed->text().contains('/'));
+    QCOMPARE(p.main->RichEditC->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
+  }
+
+  void wrongAnswerTurnsTheItemRed() {
+    Program p;
+    const QString item = p.Item();
+    p.Type(p.Code() == "Z" ? "Y" : "Z");
+    QCOMPARE(p.Item(), item);
+    QCOMPARE(p.main->RichEditC->palette().color(QPalette::Text), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(p.main->EditInput->text(), QString());
+    QCOMPARE(p.main->LabelRightWrongCount->text(), QStringLiteral("0 %"));
+
+    // Answered right at last, the next item is shown in the normal colour.
+    p.Type(p.Code());
+    QVERIFY(p.Item() != item);
+    QCOMPARE(p.main->RichEditC->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
+  }
+
+  void spaceOnAnEmptyBoxShowsTheCodes() {
+    Program p;
+    QVERIFY(!p.main->PanelM->isVisible());
+    QTest::keyClick(p.main->EditInput, Qt::Key_Space);
+    QVERIFY(p.main->PanelM->isVisible());
+    QCOMPARE(p.main->PanelM->text(), p.Code());
+    QCOMPARE(p.main->EditInput->text(), QString());
+  }
+
+  void layoutOneIsASmallCentredWindow() {
+    Program p;
+    QCOMPARE(p.main->size(), QSize(797, 536));
+    const QRect screen = p.main->screen()->geometry();
+    QCOMPARE(p.main->pos(), QPoint(screen.x() + (screen.width() - 797) / 2, screen.y() + (screen.height() - 536) / 2));
+    QCOMPARE(p.main->PanelMain->geometry(), QRect(2, 2, 793, 532));
+    QCOMPARE(p.main->LabelClock->x(), 797 - 161);
+    QCOMPARE(p.main->LabelClock->y(), 536 - p.main->LabelClock->height() - 5);
+  }
+
+  void libraryPanelPreselectsTheUnitAndSwitchesUnits() {
+    Program p;
+    QTest::mouseClick(p.main->SpeedButton2, Qt::LeftButton);
+    QVERIFY(p.main->PanelSelectLibs->isVisible());
+    QVERIFY(!p.main->PanelMain->isVisible());
+    QRadioButton* strokes = p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("笔画")))];
+    QVERIFY(strokes->isChecked());
+
+    QRadioButton* minor = p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("副根")))];
+    QTest::mouseClick(minor, Qt::LeftButton, {}, QPoint(5, 10));
+    QVERIFY(minor->isChecked());
+    QTest::mouseClick(p.main->SpeedButtonOk, Qt::LeftButton);
+    QVERIFY(!p.main->PanelSelectLibs->isVisible());
+    QVERIFY(p.main->PanelMain->isVisible());
+    QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("副根"));
+    QCOMPARE(p.Item(), QStringLiteral("乙"));
+    QCOMPARE(p.main->focusWidget(), p.main->EditInput);
+
+    // A test variant's name leads to its unit's button.
+    p.main->Handle([&p] { p.main->Core().view.LabelLibName = zm::test::G("一基根字　"); });
+    QTest::mouseClick(p.main->SpeedButton2, Qt::LeftButton);
+    QVERIFY(p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("一基根字")))]->isChecked());
+    QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("一基根字"));
+  }
+};
+
+}  // namespace
+}  // namespace zm::trainer
+
+QTEST_MAIN(zm::trainer::TrainerWindowTest)
+#include "trainer_window_test.moc"

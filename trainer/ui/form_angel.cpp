@@ -1,0 +1,15 @@
+#include "trainer/ui/form_angel.h"
+
+#include "trainer/ui/form_main.h"
+
+namespace zm::trainer {
+
+TFormAngel::TFormAngel(TFormMain& main) {
+  setObjectName("TFormAngel");
+  Trainer& core = main.Core();
+  // A missing table leaves it empty: words then have no code to drill, and nothing else fails.
+  table_.LoadCodeTable(core.Scrambler(), core.ProgramFolder());
+  core.SetCodeTable(&table_);
+}
+
+}  // namespace zm::trainer

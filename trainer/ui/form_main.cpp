@@ -1,0 +1,187 @@
+#include "trainer/ui/form_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "platform/window_drag.h"
+#include "trainer/ui/qt_text.h"
+
+namespace zm::trainer {
+
+TFormMain::TFormMain(std::filesystem::path programFolder, QWidget* launcher)
+    : programFolder_(std::move(programFolder)),
+      launcher_(launcher),
+      random_(RandomSeededFromClock()),
+      hotKeys_(GlobalHotKeys::Create()) {
+  BuildMainPanel();
+  BuildLibraryPanel();
+  BuildLaterPanels();
+  setWindowIcon(QIcon(QString::fromStdString((programFolder_ / "images" / "rootdrill.png").string())));
+  connect(TimerClock, &QTimer::timeout, this, &TFormMain::TimerClockTimer);
+  connect(TimerPrompt, &QTimer::timeout, this, &TFormMain::TimerPromptTimer);
+  connect(hotKeys_.get(), &GlobalHotKeys::Pressed, this, &TFormMain::HotKeyMessage);
+  // Key preview: every key released in this window reaches the drill's key handler first.
+  qApp->installEventFilter(this);
+
+  core_ = std::make_unique<Trainer>(*this, clock_, random_, programFolder_, std::filesystem::current_path());
+  Handle([this] { core_->FormCreate(); });
+  TimerClock->start();
+}
+
+TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
+
+void TFormMain::Handle(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const std::exception& e) {
+    ShowMessageBox(e.what(), MessageButtons::Ok);
+  }
+  RenderView();
+}
+
+bool TFormMain::RegisterShowHideHotKey() {
+  const int value = core_->HotKey;
+  // The whole stored value is the key: a value that carries modifier flags names no key.
+  if (value <= 0 || value > 0xFF) return false;
+  return hotKeys_->Register(Trainer::ShowHideHotKeyId, HotKey{value, 0});
+}
+
+MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons buttons) {
+  const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("  青禾学苑"), Q(text), standard, this);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageResult::Yes;
+    case QMessageBox::No:
+      return MessageResult::No;
+    default:
+      return MessageResult::Ok;
+  }
+}
+
+void TFormMain::ShowPlainMessage(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("青禾学苑"), Q(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+// The focus follows at the next rendering, once the panels the core just changed are shown.
+void TFormMain::FocusInput() { focusWanted_ = true; }
+
+bool TFormMain::EditLookupHasFocus() const { return EditLookup->hasFocus(); }
+
+bool TFormMain::MemoHelpHasFocus() const { return MemoHelp->hasFocus(); }
+
+void TFormMain::ArrangeWindow() {
+  const QScreen* screen = this->screen();
+  const QRect whole = screen->geometry();
+  switch (core_->WindowsLayout) {
+    case 0:
+      setGeometry(screen->availableGeometry());
+      setWindowState(windowState() | Qt::WindowMaximized);
+      break;
+    case 1:
+      setWindowState(windowState() & ~Qt::WindowMaximized);
+      resize(797, 536);
+      break;
+    case 2:
+      setWindowState(windowState() & ~Qt::WindowMaximized);
+      resize(whole.size());
+      break;
+    default:
+      break;
+  }
+  hotKeys_->Unregister(Trainer::ShowHideHotKeyId);
+  move(whole.x() + (whole.width() - width()) / 2, whole.y() + (whole.height() - height()) / 2);
+  if (!launcher_->isVisible()) RegisterShowHideHotKey();
+  PanelMain->move((width() - PanelMain->width()) / 2, (height() - PanelMain->height()) / 2);
+  LabelClock->move(width() - LabelClock->width(), height() - LabelClock->height() - 5);
+  LabelClock->raise();
+}
+
+void TFormMain::StartPromptTimer() {
+  if (!TimerPrompt->isActive()) TimerPrompt->start();
+}
+
+void TFormMain::RestartPromptTimer() { TimerPrompt->start(); }
+
+void TFormMain::StopPromptTimer() { TimerPrompt->stop(); }
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  switch (event->type()) {
+    case QEvent::KeyRelease: {
+      // A key event travels from the window's focused control up through its parents; it is
+      // the drill's once, at its first stop.
+      const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (widget == first && core_->view.KeyPreview && !key->isAutoRepeat()) FormKeyUp(key);
+      return false;
+    }
+    case QEvent::MouseButtonPress:
+      if (widget->property("movesWindow").toBool()) ImageBackgroundMouseDown(widget, static_cast<QMouseEvent*>(event));
+      return false;
+    case QEvent::MouseButtonDblClick: {
+      auto* radio = qobject_cast<QRadioButton*>(widget);
+      if (radio == nullptr || !PanelSelectLibs->isAncestorOf(radio)) return false;
+      Handle([this] { core_->RadioButton0DblClick(); });
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TFormMain::FormKeyUp(QKeyEvent* event) {
+  const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+  Handle([this, key] { core_->FormKeyUp(key); });
+}
+
+void TFormMain::EditInputChange(const QString& text) {
+  Handle([this, &text] { core_->SetInputText(Cp(text)); });
+}
+
+void TFormMain::TimerClockTimer() {
+  Handle([this] { core_->TimerClockTimer(); });
+}
+
+void TFormMain::TimerPromptTimer() {
+  Handle([this] { core_->TimerPromptTimer(); });
+}
+
+void TFormMain::HotKeyMessage(int id) {
+  if (id != Trainer::ShowHideHotKeyId || launcher_->isVisible()) return;
+  if (isVisible()) {
+    hide();
+    return;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormMain::SpeedButtonQuitClick() {
+  Handle([this] { core_->SpeedButtonQuitClick(); });
+  hide();
+  launcher_->close();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  // Closing the window by the system's command saves nothing; only "退　出" does.
+  hotKeys_->Unregister(Trainer::ShowHideHotKeyId);
+  event->accept();
+  launcher_->close();
+}
+
+void TFormMain::ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event) { StartWindowDrag(pressed, *event); }
+
+}  // namespace zm::trainer

@@ -1,0 +1,170 @@
+#pragma once
+// The trainer's main window: where the learner drills. It owns the trainer's state for the
+// whole run (the core), builds every control under its designed name, turns Qt events into
+// core calls (keys into Windows virtual-key codes) and renders the core's view after each.
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/global_hot_keys.h"
+#include "trainer/core/trainer.h"
+#include "trainer/core/trainer_clock.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+
+namespace zm::trainer {
+
+class TFormMain : public QWidget, public TrainerHost {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs its creation step, which loads the learner's document.
+  // `launcher` is the splash window, whose visibility decides about the show/hide hot key.
+  TFormMain(std::filesystem::path programFolder, QWidget* launcher);
+  ~TFormMain() override;
+
+  Trainer& Core() { return *core_; }
+
+  // Runs a core operation as an event handler does: an error it raises is shown in a message
+  // box and ends the handler, and the window shows the outcome either way.
+  void Handle(const std::function<void()>& operation);
+
+  // The show/hide hot key under ShowHideHotKeyId, with the stored hot-key value as the key and
+  // no modifier flags: only a plain key can work.
+  bool RegisterShowHideHotKey();
+
+  // TrainerHost
+  MessageResult ShowMessageBox(std::string_view text, MessageButtons buttons) override;
+  void ShowPlainMessage(std::string_view text) override;
+  void FocusInput() override;
+  bool EditLookupHasFocus() const override;
+  bool MemoHelpHasFocus() const override;
+  void ArrangeWindow() override;
+  void StartPromptTimer() override;
+  void RestartPromptTimer() override;
+  void StopPromptTimer() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Construction (form_main_build.cpp).
+  void BuildMainPanel();
+  void BuildFigures();
+  void BuildButtons();
+  void BuildItemPanel();
+  void BuildTestPane();
+  void BuildLibraryPanel();
+  void BuildLaterPanels();
+  QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+  QPushButton* AddSpeedButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+  QTextEdit* AddTextPane(QWidget* parent, const char* name, const QRect& geometry);
+  // Presses on these widgets move the window.
+  void MovesWindow(QWidget* widget);
+
+  // Rendering the core's view (form_main_render.cpp).
+  void RenderView();
+  void RenderItemPanel();
+  void RenderLibraryPanel();
+
+  // Event handlers.
+  void FormKeyUp(QKeyEvent* event);
+  void TimerClockTimer();
+  void TimerPromptTimer();
+  void HotKeyMessage(int id);
+  void SpeedButtonQuitClick();
+  void EditInputChange(const QString& text);
+  void ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event);
+
+  std::filesystem::path programFolder_;
+  QWidget* launcher_;
+  SystemClock clock_;
+  SeededRandom random_;
+  std::unique_ptr<GlobalHotKeys> hotKeys_;
+  std::unique_ptr<Trainer> core_;
+  bool focusWanted_ = false;
+  // What the rich panes show now, so that a rendering rebuilds their text only on a change.
+  std::string shownItem_;
+  std::string shownHelp_;
+  bool shownHelpRootFont_ = false;
+
+ public:
+  // Controls, by their designed names.
+  QFrame* PanelMain = nullptr;
+  QLabel* ImageBackground = nullptr;
+  QLabel* LabelClock = nullptr;
+  QLabel* LabelStatusName = nullptr;
+  QLabel* LabelLibName = nullptr;
+  QLabel* LabelTotalTime = nullptr;
+  QLabel* LabelUnitTime = nullptr;
+  QLabel* LabelThisTime = nullptr;
+  QLabel* LabelLibName1 = nullptr;
+  QLabel* LabelCount = nullptr;
+  QLabel* LabelGrade = nullptr;
+  QLabel* LabelRoundCount = nullptr;
+  QLabel* LabelRightWrongCount = nullptr;
+  QLabel* LabelAverageSpeed = nullptr;
+  QLabel* LabelScore = nullptr;
+  QLabel* LabelPrompt = nullptr;
+  QPushButton* SpeedButtonTrain = nullptr;
+  QPushButton* SpeedButton2 = nullptr;
+  QPushButton* SpeedButtonStatus = nullptr;
+  QPushButton* SpeedButtonSetup = nullptr;
+  QPushButton* SpeedButtonStartHelp = nullptr;
+  QPushButton* SpeedButtonQuit = nullptr;
+  QLineEdit* EditLookup = nullptr;
+
+  QFrame* PanelText = nullptr;
+  QLabel* ImageText = nullptr;
+  QTextEdit* RichEditC = nullptr;
+  QLabel* PanelM = nullptr;
+  QTextEdit* RichEditM = nullptr;
+  QLineEdit* EditM = nullptr;
+  QLineEdit* EditInput = nullptr;
+
+  QFrame* PanelTestInfo = nullptr;
+  QLabel* LabelTestTime = nullptr;
+  QLabel* LabelProcess = nullptr;
+  QFrame* PanelTest = nullptr;
+  QTextEdit* RichEditTest = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* PanelPrompt = nullptr;
+  QLabel* PanelPage = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QFrame* PanelRules = nullptr;
+  QTextEdit* MemoRules = nullptr;
+  QTextEdit* RichEditAssociate = nullptr;
+  QTextEdit* RichEditExample = nullptr;
+  QFrame* PanelZmTable = nullptr;
+  QLabel* Imagezm1 = nullptr;
+  QLabel* Imagezm2 = nullptr;
+
+  QFrame* PanelSelectLibs = nullptr;
+  std::vector<QRadioButton*> LibraryRadioButtons;  // in the order of LibraryButtons()
+  QTextEdit* MemoHelp = nullptr;
+  QPushButton* SpeedButtonOk = nullptr;
+  QPushButton* SpeedButton1 = nullptr;
+  QPushButton* SpeedButton4 = nullptr;
+
+  QFrame* PanelSetup = nullptr;
+  QFrame* PanelTestResult = nullptr;
+
+  QTimer* TimerClock = nullptr;
+  QTimer* TimerPrompt = nullptr;
+};
+
+}  // namespace zm::trainer

@@ -1,0 +1,334 @@
+// Construction of the main window's controls: sizes, colours and faces as designed.
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "trainer/core/library_buttons.h"
+#include "trainer/ui/form_main.h"
+#include "trainer/ui/program_pictures.h"
+#include "trainer/ui/qt_text.h"
+#include "trainer/ui/window_fonts.h"
+
+namespace zm::trainer {
+namespace {
+
+const QColor kMainPanelColour(0xE6, 0xE7, 0xE8);
+const QColor kItemColour(0x00, 0x00, 0xA0);
+const QColor kClockColour(0x1E, 0x28, 0xAC);
+const QColor kCodePanelColour(0x5F, 0x47, 0xE4);
+
+void Fill(QWidget* widget, const QColor& colour) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+
+// A text pane that lets the panel's picture show through.
+void SeeThrough(QTextEdit* pane) {
+  pane->viewport()->setAutoFillBackground(false);
+  pane->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+}
+
+QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+}  // namespace
+
+QLabel* TFormMain::AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QPushButton* TFormMain::AddSpeedButton(QWidget* parent, const char* name, const QString& caption,
+                                       const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setFlat(true);
+  // Buttons never take the focus from the answer box.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+QTextEdit* TFormMain::AddTextPane(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* pane = new QTextEdit(parent);
+  pane->setObjectName(name);
+  pane->setGeometry(geometry);
+  pane->setReadOnly(true);
+  pane->setFocusPolicy(Qt::NoFocus);
+  pane->setFrameShape(QFrame::NoFrame);
+  pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return pane;
+}
+
+void TFormMain::MovesWindow(QWidget* widget) { widget->setProperty("movesWindow", true); }
+
+void TFormMain::BuildMainPanel() {
+  setObjectName("TFormMain");
+  setWindowTitle(QStringLiteral("青禾学苑"));
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  resize(968, 577);
+  Fill(this, QColor(0x56, 0x84, 0xC9));
+  setFont(PixelFace(QStringLiteral("宋体"), 15));
+
+  PanelMain = AddPanel(this, "PanelMain", QRect((968 - 793) / 2, (577 - 532) / 2, 793, 532));
+  Fill(PanelMain, kMainPanelColour);
+  ImageBackground = AddLabel(PanelMain, "ImageBackground", QString(), QRect(0, 0, 793, 532));
+  ShowProgramPicture(ImageBackground, programFolder_, QStringLiteral("main_background.png"), kMainPanelColour);
+  MovesWindow(ImageBackground);
+
+  const QFont titleFace = PixelFace(QStringLiteral("隶书"), 27);
+  QLabel* statusTitle = AddLabel(PanelMain, "LabelStatusTitle", QStringLiteral("学习方式："), QRect(14, 4, 140, 34));
+  LabelStatusName = AddLabel(PanelMain, "LabelStatusName", QString(), QRect(150, 4, 150, 34));
+  QLabel* libTitle = AddLabel(PanelMain, "LabelLibTitle", QStringLiteral("学习单元："), QRect(330, 4, 140, 34));
+  LabelLibName = AddLabel(PanelMain, "LabelLibName", QString(), QRect(466, 4, 320, 34));
+  for (QLabel* label : {statusTitle, LabelStatusName, libTitle, LabelLibName}) {
+    label->setFont(titleFace);
+    MovesWindow(label);
+  }
+
+  BuildFigures();
+  BuildButtons();
+  BuildItemPanel();
+  BuildTestPane();
+
+  AddLabel(PanelMain, "LabelLookupCaption", QStringLiteral("编码查询:"), QRect(12, 499, 80, 26));
+  EditLookup = new QLineEdit(PanelMain);
+  EditLookup->setObjectName("EditLookup");
+  EditLookup->setGeometry(92, 497, 110, 29);
+  EditLookup->setFont(PixelFace(QStringLiteral("宋体"), 21));
+
+  LabelClock = AddLabel(this, "LabelClock", QString(), QRect(0, 0, 161, 20));
+  SetTextColour(LabelClock, kClockColour);
+
+  TimerClock = new QTimer(this);
+  TimerClock->setObjectName("TimerClock");
+  TimerClock->setInterval(500);
+  TimerPrompt = new QTimer(this);
+  TimerPrompt->setObjectName("TimerPrompt");
+  TimerPrompt->setInterval(1000);
+}
+
+void TFormMain::BuildFigures() {
+  struct Figure {
+    const char* caption;
+    const char* name;
+    QLabel** label;
+  };
+  const Figure figures[] = {
+      {"总 时 间:", "LabelTotalTime", &LabelTotalTime},     {"单元时间:", "LabelUnitTime", &LabelUnitTime},
+      {"本次时间:", "LabelThisTime", &LabelThisTime},       {"单元名称:", "LabelLibName1", &LabelLibName1},
+      {"字 词 数:", "LabelCount", &LabelCount},             {" 等　级 :", "LabelGrade", &LabelGrade},
+      {"训练进度:", "LabelRoundCount", &LabelRoundCount},   {"正 确 率:", "LabelRightWrongCount", &LabelRightWrongCount},
+      {"平均速度:", "LabelAverageSpeed", &LabelAverageSpeed}, {" 积  分 :", "LabelScore", &LabelScore},
+  };
+  int top = 48;
+  for (const Figure& f : figures) {
+    const QString captionName = QString::fromLatin1(f.name) + QStringLiteral("Caption");
+    QLabel* caption = AddLabel(PanelMain, captionName.toLatin1().constData(), QString::fromUtf8(f.caption),
+                               QRect(12, top, 84, 22));
+    *f.label = AddLabel(PanelMain, f.name, QString(), QRect(96, top, 110, 22));
+    SetTextColour(*f.label, kClockColour);
+    if (f.label == &LabelScore) {
+      // Points are kept but not shown.
+      caption->hide();
+      LabelScore->hide();
+    }
+    top += 24;
+  }
+}
+
+void TFormMain::BuildButtons() {
+  const int left = 20;
+  const int width = 165;
+  int top = 272;
+  const auto next = [&top] {
+    const int current = top;
+    top += 32;
+    return current;
+  };
+  SpeedButtonTrain = AddSpeedButton(PanelMain, "SpeedButtonTrain", QStringLiteral("单元训练"), QRect(left, next(), width, 28));
+  SpeedButton2 = AddSpeedButton(PanelMain, "SpeedButton2", QStringLiteral("选择单元库"), QRect(left, next(), width, 28));
+  SpeedButtonStatus = AddSpeedButton(PanelMain, "SpeedButtonStatus", QStringLiteral("测试记录"), QRect(left, next(), width, 28));
+  SpeedButtonSetup = AddSpeedButton(PanelMain, "SpeedButtonSetup", QStringLiteral("参数设置"), QRect(left, next(), width, 28));
+  SpeedButtonStartHelp =
+      AddSpeedButton(PanelMain, "SpeedButtonStartHelp", QStringLiteral("帮　助"), QRect(left, next(), width, 28));
+  SpeedButtonQuit = AddSpeedButton(PanelMain, "SpeedButtonQuit", QStringLiteral("退　出"), QRect(left, next(), width, 28));
+
+  connect(SpeedButtonTrain, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButtonTrainClick(); }); });
+  connect(SpeedButton2, &QPushButton::clicked, this, [this] { Handle([this] { core_->OpenLibraryPanel(); }); });
+  connect(SpeedButtonQuit, &QPushButton::clicked, this, &TFormMain::SpeedButtonQuitClick);
+}
+
+void TFormMain::BuildItemPanel() {
+  PanelText = AddPanel(PanelMain, "PanelText", QRect(207, 200, 585, 230));
+  ImageText = AddLabel(PanelText, "ImageText", QString(), QRect(0, 0, 585, 230));
+  ShowProgramPicture(ImageText, programFolder_, QStringLiteral("item_background.png"), Qt::white);
+  MovesWindow(ImageText);
+
+  RichEditC = AddTextPane(PanelText, "RichEditC", QRect(8, 12, 569, 72));
+  RichEditC->setFont(PixelFace(QStringLiteral("宋体"), 37));
+  RichEditC->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+  SeeThrough(RichEditC);
+  SetTextColour(RichEditC, kItemColour);
+
+  PanelM = AddLabel(PanelText, "PanelM", QString(), QRect((585 - 337) / 2 + 2, 95, 337, 60));
+  PanelM->setAlignment(Qt::AlignCenter);
+  Fill(PanelM, kCodePanelColour);
+  SetTextColour(PanelM, Qt::white);
+  RichEditM = AddTextPane(PanelM, "RichEditM", QRect(0, 10, 337, 50));
+  RichEditM->hide();
+
+  EditM = new QLineEdit(PanelText);
+  EditM->setObjectName("EditM");
+  EditM->hide();
+
+  EditInput = new QLineEdit(PanelText);
+  EditInput->setObjectName("EditInput");
+  EditInput->setAlignment(Qt::AlignCenter);
+  connect(EditInput, &QLineEdit::textEdited, this, &TFormMain::EditInputChange);
+
+  LabelPrompt = AddLabel(PanelMain, "LabelPrompt", QString(), QRect(207, 436, 585, 24));
+  LabelPrompt->setAlignment(Qt::AlignCenter);
+
+  RichEditAssociate = AddTextPane(PanelMain, "RichEditAssociate", QRect(207, 98, 401, 97));
+  RichEditAssociate->setFont(PixelFace(QStringLiteral("宋体"), 16));
+  SeeThrough(RichEditAssociate);
+  RichEditExample = AddTextPane(PanelMain, "RichEditExample", QRect(207, 434, 585, 41));
+  RichEditExample->setFont(PixelFace(QStringLiteral("宋体"), 35));
+  SeeThrough(RichEditExample);
+  SetTextColour(RichEditExample, kItemColour);
+
+  PanelRules = AddPanel(PanelMain, "PanelRules", QRect(256, 56, 480, 196));
+  PanelRules->setFrameShape(QFrame::Panel);
+  MemoRules = AddTextPane(PanelRules, "MemoRules", QRect(2, 2, 476, 192));
+  MemoRules->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  ListBox1 = new QListWidget(PanelMain);
+  ListBox1->setObjectName("ListBox1");
+  ListBox1->setGeometry(612, 40, 176, 155);
+  ListBox1->setFocusPolicy(Qt::NoFocus);
+
+  PanelZmTable = AddPanel(PanelMain, "PanelZmTable", QRect(207, 37, 576, 486));
+  PanelZmTable->setFrameShape(QFrame::Box);
+  PanelZmTable->setLineWidth(2);
+  Imagezm1 = AddLabel(PanelZmTable, "Imagezm1", QString(), QRect(0, 0, 576, 486));
+  Imagezm2 = AddLabel(PanelZmTable, "Imagezm2", QString(), QRect(0, 0, 576, 486));
+  ShowProgramPicture(Imagezm1, programFolder_, QStringLiteral("keytable1.png"), Qt::white);
+  ShowProgramPicture(Imagezm2, programFolder_, QStringLiteral("keytable2.png"), Qt::white);
+}
+
+void TFormMain::BuildTestPane() {
+  PanelTestInfo = AddPanel(PanelMain, "PanelTestInfo", QRect(600, 486, 186, 42));
+  AddLabel(PanelTestInfo, "LabelTestTimeCaption", QStringLiteral("测试计时"), QRect(0, 0, 70, 20));
+  LabelTestTime = AddLabel(PanelTestInfo, "LabelTestTime", QString(), QRect(74, 0, 110, 20));
+  AddLabel(PanelTestInfo, "LabelProcessCaption", QStringLiteral("进度:"), QRect(0, 21, 70, 20));
+  LabelProcess = AddLabel(PanelTestInfo, "LabelProcess", QString(), QRect(74, 21, 110, 20));
+
+  // The test pane; the unit test run lays its text out here.
+  PanelTest = AddPanel(PanelMain, "PanelTest", QRect(207, 37, 585, 494));
+  Fill(PanelTest, kMainPanelColour);
+  RichEditTest = AddTextPane(PanelTest, "RichEditTest", QRect(0, 0, 585, 402));
+  RichEditTest->setFont(PixelFace(QStringLiteral("宋体"), 24));
+  RichEditTest->document()->setDocumentMargin(8);
+  SetTextColour(RichEditTest, kClockColour);
+  Panel1 = AddPanel(PanelTest, "Panel1", QRect(0, 402, 585, 50));
+  PanelPrompt = AddLabel(PanelTest, "PanelPrompt", QString(), QRect(0, 452, 585, 20));
+  PanelPrompt->setAlignment(Qt::AlignCenter);
+  PanelPage = AddLabel(PanelTest, "PanelPage", QString(), QRect(0, 472, 585, 20));
+  PanelPage->setAlignment(Qt::AlignCenter);
+  MovesWindow(PanelTest);
+}
+
+void TFormMain::BuildLibraryPanel() {
+  PanelSelectLibs = AddPanel(this, "PanelSelectLibs", QRect(0, 0, 794, 532));
+  PanelSelectLibs->setFrameShape(QFrame::Panel);
+  PanelSelectLibs->setFrameShadow(QFrame::Raised);
+  Fill(PanelSelectLibs, kMainPanelColour);
+  MovesWindow(PanelSelectLibs);
+  QLabel* title = AddLabel(PanelSelectLibs, "LabelSelectLibsTitle", QStringLiteral("选择单元库"), QRect(8, 6, 295, 26));
+  title->setAlignment(Qt::AlignCenter);
+  title->setFont(PixelFace(QStringLiteral("宋体"), 19));
+
+  // One selection across all groups: a unit is one library, whichever group shows it.
+  auto* group = new QButtonGroup(PanelSelectLibs);
+  const auto& groups = LibraryGroups();
+  const auto& buttons = LibraryButtons();
+  int columnTop[2] = {36, 36};
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const int column = groups[g].column;
+    int count = 0;
+    for (const LibraryButton& b : buttons) count += b.group == static_cast<int>(g) ? 1 : 0;
+    const int height = 24 + count * 21 + 6;
+    auto* box = new QGroupBox(Q(groups[g].title), PanelSelectLibs);
+    box->setObjectName(QStringLiteral("GroupBoxLibs%1").arg(g));
+    box->setGeometry(8 + column * 150, columnTop[column], 145, height);
+    columnTop[column] += height + 4;
+    int top = 22;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (buttons[i].group != static_cast<int>(g)) continue;
+      auto* radio = new QRadioButton(Q(buttons[i].caption), box);
+      radio->setObjectName(QStringLiteral("RadioButton%1").arg(i));
+      radio->setProperty("Tag", buttons[i].tag);
+      radio->setProperty("Hint", Q(buttons[i].helpKey));
+      radio->setGeometry(10, top, 130, 20);
+      top += 21;
+      group->addButton(radio, static_cast<int>(i));
+      if (LibraryRadioButtons.size() <= i) LibraryRadioButtons.resize(i + 1);
+      LibraryRadioButtons[i] = radio;
+      const auto index = static_cast<std::int32_t>(i);
+      connect(radio, &QRadioButton::clicked, this, [this, index] { Handle([this, index] { core_->RadioButton0Click(index); }); });
+    }
+  }
+
+  MemoHelp = new QTextEdit(PanelSelectLibs);
+  MemoHelp->setObjectName("MemoHelp");
+  MemoHelp->setGeometry(308, 10, 478, 481);
+  MemoHelp->setReadOnly(true);
+  MemoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoHelp->setFont(PointFace(QStringLiteral("宋体"), 11));
+  MemoHelp->hide();
+
+  SpeedButtonOk = AddSpeedButton(PanelSelectLibs, "SpeedButtonOk", QStringLiteral("开始训练"), QRect(320, 497, 140, 28));
+  SpeedButton1 = AddSpeedButton(PanelSelectLibs, "SpeedButton1", QStringLiteral("开始测试"), QRect(483, 497, 140, 28));
+  SpeedButton4 = AddSpeedButton(PanelSelectLibs, "SpeedButton4", QStringLiteral("取消"), QRect(646, 497, 140, 28));
+  for (QPushButton* b : {SpeedButtonOk, SpeedButton1, SpeedButton4}) b->setFlat(false);
+  connect(SpeedButtonOk, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButtonOkClick(); }); });
+  connect(SpeedButton1, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton1Click(); }); });
+  connect(SpeedButton4, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton4Click(); }); });
+  PanelSelectLibs->hide();
+}
+
+void TFormMain::BuildLaterPanels() {
+  // The settings panel and the test history fill these.
+  PanelSetup = AddPanel(this, "PanelSetup", QRect(0, 0, 402, 300));
+  PanelSetup->hide();
+  PanelTestResult = AddPanel(this, "PanelTestResult", QRect(0, 0, 793, 532));
+  PanelTestResult->hide();
+}
+
+}  // namespace zm::trainer

@@ -1,0 +1,147 @@
+// Showing the core's view: labels, panels, the item and the library panel.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "platform/root_font.h"
+#include "trainer/ui/form_main.h"
+#include "trainer/ui/qt_text.h"
+#include "trainer/ui/window_fonts.h"
+
+namespace zm::trainer {
+namespace {
+
+const QColor kItemColour(0x00, 0x00, 0xA0);
+const QColor kFailedColour(0xFF, 0x00, 0x00);
+constexpr int kEditInputWidth = 200;
+
+void ShowText(QLabel* label, const std::string& cp936) {
+  const QString text = Q(cp936);
+  if (label->text() != text) label->setText(text);
+}
+
+void ShowText(QPushButton* button, const std::string& cp936) {
+  const QString text = Q(cp936);
+  if (button->text() != text) button->setText(text);
+}
+
+void ShowPlainText(QTextEdit* pane, const std::string& cp936) {
+  const QString text = Q(cp936);
+  if (pane->toPlainText() != text) pane->setPlainText(text);
+}
+
+}  // namespace
+
+void TFormMain::RenderView() {
+  const MainView& v = core_->view;
+  ShowText(LabelStatusName, v.LabelStatusName);
+  ShowText(LabelLibName, v.LabelLibName);
+  ShowText(LabelLibName1, v.LabelLibName1);
+  ShowText(LabelTotalTime, v.LabelTotalTime);
+  ShowText(LabelUnitTime, v.LabelUnitTime);
+  ShowText(LabelThisTime, v.LabelThisTime);
+  ShowText(LabelCount, v.LabelCount);
+  ShowText(LabelGrade, v.LabelGrade);
+  ShowText(LabelScore, v.LabelScore);
+  ShowText(LabelRoundCount, v.LabelRoundCount);
+  ShowText(LabelRightWrongCount, v.LabelRightWrongCount);
+  ShowText(LabelAverageSpeed, v.LabelAverageSpeed);
+  ShowText(LabelPrompt, v.LabelPrompt);
+  ShowText(LabelProcess, v.LabelProcess);
+  ShowText(LabelTestTime, v.LabelTestTime);
+  ShowText(LabelClock, v.LabelClock);
+  ShowText(SpeedButtonTrain, v.SpeedButtonTrain);
+
+  PanelMain->setVisible(v.PanelMainVisible);
+  PanelMain->setEnabled(v.PanelMainEnabled);
+  PanelTestInfo->setVisible(v.PanelTestInfoVisible);
+  PanelTest->setVisible(v.PanelTestVisible);
+  PanelTestResult->setVisible(v.PanelTestResultVisible);
+  PanelRules->setVisible(v.PanelRulesVisible);
+  ShowPlainText(MemoRules, v.MemoRules);
+  ShowPlainText(RichEditAssociate, v.RichEditAssociate);
+  ShowText(PanelPrompt, v.PanelPrompt);
+
+  PanelZmTable->setVisible(v.PanelZmTableVisible);
+  Imagezm1->setVisible(v.ZmTablePicture == 1);
+  Imagezm2->setVisible(v.ZmTablePicture != 1);
+  if (v.PanelZmTableVisible) PanelZmTable->raise();
+
+  ListBox1->setVisible(v.ListBox1Visible);
+  if (ListBox1->count() != static_cast<int>(v.ListBox1.size())) {
+    ListBox1->clear();
+    for (const std::string& row : v.ListBox1) ListBox1->addItem(Q(row));
+  }
+  ListBox1->setCurrentRow(v.ListBox1Selected);
+
+  RenderItemPanel();
+  RenderLibraryPanel();
+
+  if (focusWanted_) {
+    focusWanted_ = false;
+    if (isVisible() && EditInput->isVisible() && (PanelTest->isVisible() || PanelMain->isVisible()) &&
+        PanelMain->isEnabled()) {
+      EditInput->setFocus();
+    }
+  }
+}
+
+void TFormMain::RenderItemPanel() {
+  const MainView& v = core_->view;
+  PanelText->move(PanelText->x(), v.PanelTextTop);
+
+  if (shownItem_ != v.RichEditC) {
+    shownItem_ = v.RichEditC;
+    RichEditC->setPlainText(Q(v.RichEditC));
+    ApplyRootFont(*RichEditC);
+  }
+  const QColor colour = v.RichEditCColour == ItemColour::Failed ? kFailedColour : kItemColour;
+  if (RichEditC->palette().color(QPalette::Text) != colour) {
+    QPalette palette = RichEditC->palette();
+    palette.setColor(QPalette::Text, colour);
+    RichEditC->setPalette(palette);
+  }
+
+  EditM->setText(Q(v.EditM));
+  ShowText(PanelM, v.PanelMCaption);
+  ShowPlainText(RichEditM, v.RichEditM);
+  PanelM->setFont(PointFace(QStringLiteral("宋体"), v.PanelMFontSize));
+  PanelM->setVisible(v.PanelMVisible);
+
+  EditInput->setFont(PointFace(QStringLiteral("Arial"), v.EditInputFontSize));
+  EditInput->setGeometry((PanelText->width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth, v.EditInputHeight);
+  if (Cp(EditInput->text()) != v.EditInput) EditInput->setText(Q(v.EditInput));
+
+  const int below = PanelText->y() + PanelText->height();
+  ShowPlainText(RichEditExample, v.RichEditExample);
+  RichEditExample->setVisible(v.RichEditExampleVisible);
+  RichEditExample->move(RichEditExample->x(), below + 2);
+  LabelPrompt->move(LabelPrompt->x(), below + (v.RichEditExampleVisible ? 46 : 6));
+}
+
+void TFormMain::RenderLibraryPanel() {
+  const MainView& v = core_->view;
+  PanelSelectLibs->move(PanelMain->pos());
+  PanelSelectLibs->setVisible(v.PanelSelectLibsVisible);
+  if (v.PanelSelectLibsVisible) PanelSelectLibs->raise();
+  if (v.CheckedLibButton >= 0 && static_cast<std::size_t>(v.CheckedLibButton) < LibraryRadioButtons.size()) {
+    LibraryRadioButtons[static_cast<std::size_t>(v.CheckedLibButton)]->setChecked(true);
+  }
+  ShowText(SpeedButtonOk, v.SpeedButtonOk);
+
+  if (shownHelp_ != v.MemoHelp || shownHelpRootFont_ != v.MemoHelpRootFont) {
+    shownHelp_ = v.MemoHelp;
+    shownHelpRootFont_ = v.MemoHelpRootFont;
+    MemoHelp->setPlainText(Q(v.MemoHelp));
+    if (v.MemoHelpRootFont) ApplyRootFont(*MemoHelp);
+  }
+  MemoHelp->document()->setDocumentMargin(v.MemoHelpWideBorder ? 10 : 0);
+  MemoHelp->setVisible(v.MemoHelpVisible);
+}
+
+}  // namespace zm::trainer

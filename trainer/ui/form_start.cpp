@@ -1,0 +1,95 @@
+#include "trainer/ui/form_start.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "trainer/core/texts.h"
+#include "trainer/ui/form_main.h"
+#include "trainer/ui/program_pictures.h"
+
+namespace zm::trainer {
+
+TFormStart::TFormStart(const std::filesystem::path& programFolder) {
+  setObjectName("TFormStart");
+  setWindowTitle(QStringLiteral("青禾学苑"));
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setFixedSize(464, 307);
+  const QColor teal(0x00, 0x80, 0x80);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, teal);
+  setPalette(palette);
+  const QRect screen = QApplication::primaryScreen()->geometry();
+  move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, 464, 307);
+  ShowProgramPicture(Image1, programFolder, QStringLiteral("splash.png"), teal);
+  Image1->installEventFilter(this);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(3500);
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName("Timer2");
+  Timer2->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this, &TFormStart::Timer1Timer);
+  connect(Timer2, &QTimer::timeout, this, &TFormStart::Timer2Timer);
+  Timer1->start();
+  Timer2->start();
+}
+
+void TFormStart::Timer2Timer() {
+  // The unit named in the document opens while the splash shows; a unit that cannot be opened
+  // is no news to the learner yet.
+  main_->Handle([this] { main_->Core().ApplySelectedLibrary(); });
+  Timer2->stop();
+}
+
+void TFormStart::Timer1Timer() {
+  StartLearning();
+  Timer1->stop();
+}
+
+void TFormStart::Image1Click() {
+  StartLearning();
+  Timer1->stop();
+}
+
+void TFormStart::FormKeyPress() {
+  StartLearning();
+  Timer1->stop();
+}
+
+void TFormStart::StartLearning() {
+  Trainer& core = main_->Core();
+  main_->Handle([&core] {
+    core.view.LabelStatusName = Texts().StatusTraining;
+    core.ApplyWindowLayout();
+  });
+  main_->show();
+  hide();
+  main_->Handle([&core] {
+    core.NextItem();
+    core.StartTraining();
+  });
+  if (!main_->RegisterShowHideHotKey()) main_->ShowPlainMessage(Texts().HotKeyConflict);
+}
+
+void TFormStart::keyPressEvent(QKeyEvent*) { FormKeyPress(); }
+
+bool TFormStart::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonPress) Image1Click();
+  return false;
+}
+
+void TFormStart::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QApplication::quit();
+}
+
+}  // namespace zm::trainer
