@@ -42,4 +42,8 @@ char16_t FirstUtf16Unit(std::string_view bytes);
 // Removes leading and trailing bytes up to 0x20 (blanks and control characters).
 std::string_view TrimBlanks(std::string_view text);
 
+// Turns the ASCII letters of a code page 936 text to upper or lower case; the bytes of
+// double-byte characters stay as they are even where they look like letters.
+void SetAsciiCase(std::string& text, bool upper);
+
 }  // namespace zm

@@ -10,18 +10,6 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 }  // namespace
 
-void SetAsciiCase(std::string& text, bool upper) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = Cp936CharLength(text, pos);
-    if (length == 1) {
-      char& c = text[pos];
-      if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    pos += length;
-  }
-}
-
 LookupDisplay::LookupDisplay(const CodeTable& codes, const DecompTable& decomps)
     : codes_(codes),
       decomps_(decomps),

@@ -71,8 +71,4 @@ class LookupDisplay {
   std::string baseCodesLabel_;
 };
 
-// Turns the ASCII letters of a code page 936 text to upper or lower case; the bytes of
-// double-byte characters stay as they are even where they look like letters.
-void SetAsciiCase(std::string& text, bool upper);
-
 }  // namespace zm

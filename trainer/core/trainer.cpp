@@ -39,18 +39,7 @@ std::filesystem::path Trainer::UserDocumentPath() const { return programFolder_ 
 
 std::string Trainer::InDisplayCase(std::string_view text) const {
   std::string out(text);
-  const bool small = DisplayType == 1;
-  // Only single-byte characters are letters; the bytes of a double-byte character stay as they
-  // are, even where a trail byte falls in the ASCII letter range.
-  for (std::size_t pos = 0; pos < out.size();) {
-    const std::size_t len = Cp936CharLength(out, pos);
-    if (len == 1) {
-      char& c = out[pos];
-      if (small && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (!small && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    pos += len;
-  }
+  SetAsciiCase(out, DisplayType != 1);
   return out;
 }
 
