@@ -14,7 +14,7 @@ namespace zm::trainer {
 
 TFormStart::TFormStart(const std::filesystem::path& programFolder) {
   setObjectName("TFormStart");
-  setWindowTitle(QStringLiteral("青禾学苑"));
+  setWindowTitle(QStringLiteral("青禾学苑 启动"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFixedSize(464, 307);
   const QColor teal(0x00, 0x80, 0x80);

@@ -1,0 +1,220 @@
+// Speed of the trainer's core: the learner's document (load and save, beside xmllint parsing
+// the same XML), one judged key release, and the selection of a pass.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/atomic_file.h"
+#include "common/cp936_text.h"
+#include "common/scrambler.h"
+#include "trainer/core/library_buttons.h"
+#include "trainer/core/trainer.h"
+
+extern char** environ;
+
+namespace zm::trainer {
+namespace {
+
+class QuietHost : public TrainerHost {
+ public:
+  MessageResult ShowMessageBox(std::string_view, MessageButtons) override { return MessageResult::Ok; }
+  void ShowPlainMessage(std::string_view) override {}
+  void FocusInput() override {}
+  bool EditLookupHasFocus() const override { return false; }
+  bool MemoHelpHasFocus() const override { return false; }
+  void ArrangeWindow() override {}
+  void StartPromptTimer() override {}
+  void RestartPromptTimer() override {}
+  void StopPromptTimer() override {}
+};
+
+// Every reading of the monotonic clock is 700 ms after the one before: every answer is timed.
+class SteppingClock : public TrainerClock {
+ public:
+  LocalNow Now() const override { return {"2024-05-01", 36000000}; }
+  std::int64_t MonotonicMs() const override { return now_ += 700; }
+
+ private:
+  mutable std::int64_t now_ = 0;
+};
+
+// A learner's document as a learner's years make it: all 34 units with 180 items each, and in
+// each unit's record 3,000 tests in the series entry and ten full reports.
+std::string LearnerDocumentXml() {
+  const std::string item = Utf8ToCp936("\" m=\"uggx\" s=\"字形记忆：左右结构\" a=\"联想记忆：郑重其事，码头\" t=\"");
+  const std::string report = Utf8ToCp936(
+      "　　学习单元：笔画            \t平均速度： 45字／分钟      \t测试时间：2024-05-01 10:00\r\n"
+      "　　测试编号：12              \t最高速度： 60字／分钟      \t测试成绩： 40分\r\n"
+      "　　测试数量：60              \t击键次数：457次　　　      \t评　　价：不错      \r\n"
+      "　　测试用时：00:01:35        \t击键速度：7.6 键／秒");
+  std::string xml = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<User StatusName=\"Train\" Score=\"0\" "
+                    "Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+                    "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\">\r\n<Libs>\r\n";
+  int n = 0;
+  for (const LibraryButton& unit : LibraryButtons()) {
+    xml += "<Lib LibName=\"" + unit.caption + "\" LibNo=\"" + std::to_string(unit.tag) + "\" Used=\"1\">\r\n";
+    for (int i = 0; i < 180; ++i, ++n) {
+      char time[16];
+      std::snprintf(time, sizeof time, "%x", 100 + (n * 7919) % 3000);
+      xml += "<Item c=\"" + Utf8ToCp936("郑码") + item + time + "\" r=\"12\" w=\"3\"/>\r\n";
+    }
+    xml += "</Lib>\r\n";
+  }
+  xml += "</Libs>\r\n<Train LibName=\"" + LibraryButtons()[0].caption + "\" TotalTime=\"123456\" Grade=\"5\">\r\n";
+  for (const LibraryButton& unit : LibraryButtons()) {
+    xml += "<Lib LibName=\"" + unit.caption +
+           "\" UnitTime=\"0\" RecordSpeed=\"60\" Score=\"0\" WrongCount=\"5\" RightCount=\"900\" TestCount=\"3000\" "
+           "LastSavePos=\"10\" RoundCount=\"9\" TailTrainMaxTimes=\"3\" TailTrainItemsCount=\"50\" "
+           "TailTestItemsCount=\"150\">\r\n<Test No=\"0\">";
+    for (int t = 0; t < 3000; ++t) xml += " 045 030 076";
+    xml += "</Test>\r\n";
+    for (int slot = 1; slot <= 10; ++slot) xml += "<Test No=\"" + std::to_string(2990 + slot) + "\">" + report + "</Test>\r\n";
+    xml += "</Lib>\r\n";
+  }
+  return xml + "</Train>\r\n</User>\r\n";
+}
+
+// A program folder holding the document, scrambled, and its plain XML for xmllint.
+struct DocumentFolder {
+  DocumentFolder() {
+    char name[] = "/tmp/zmbench.XXXXXX";
+    folder = ::mkdtemp(name);
+    std::filesystem::create_directories(folder / "users");
+    plain = LearnerDocumentXml();
+    ScramblerState state;
+    WriteScrambled(state, folder / "users" / "user0.dat", plain);
+    WriteFileAtomically(folder / "plain.xml", plain);
+  }
+  ~DocumentFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::filesystem::path folder;
+  std::string plain;
+};
+
+DocumentFolder& Documents() {
+  static DocumentFolder documents;
+  return documents;
+}
+
+struct BenchTrainer {
+  explicit BenchTrainer(const std::filesystem::path& folder)
+      : trainer(std::make_unique<Trainer>(host, clock, random, folder, folder)) {}
+  QuietHost host;
+  SteppingClock clock;
+  SeededRandom random{42};
+  std::unique_ptr<Trainer> trainer;
+};
+
+void BM_LoadUserDocument(benchmark::State& state) {
+  DocumentFolder& documents = Documents();
+  BenchTrainer bench(documents.folder);
+  for (auto _ : state) benchmark::DoNotOptimize(bench.trainer->LoadUserDocument());
+  state.counters["bytes"] = static_cast<double>(documents.plain.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documents.plain.size()));
+}
+BENCHMARK(BM_LoadUserDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveUserDocument(benchmark::State& state) {
+  DocumentFolder& documents = Documents();
+  BenchTrainer bench(documents.folder);
+  bench.trainer->LoadUserDocument();
+  bench.trainer->ApplySelectedLibrary();
+  for (auto _ : state) {
+    bench.trainer->ChangeCount = 1;
+    bench.trainer->StoreSettings();
+    bench.trainer->SaveUserDocument();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documents.plain.size()));
+}
+BENCHMARK(BM_SaveUserDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peer: libxml2's parser on the same plain XML, as its command-line tool runs it.
+void BM_XmllintNoout(benchmark::State& state) {
+  const std::string file = (Documents().folder / "plain.xml").string();
+  char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"), const_cast<char*>(file.c_str()),
+                  nullptr};
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xmllint", nullptr, nullptr, argv, environ) != 0) {
+      state.SkipWithError("xmllint cannot be started");
+      return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("xmllint did not parse the document");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_XmllintNoout)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A root unit whose every item has the code "a", in a pass that never ends.
+std::string DrillDocumentXml(int items) {
+  std::string xml = "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
+                    "WindowsLayout=\"1\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs>"
+                    "<Lib LibName=\"u\" LibNo=\"0\" Used=\"1\">";
+  for (int i = 0; i < items; ++i) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%x", (i * 7919) % 5000);
+    xml += std::string("<I c=\"x\" m=\"a\" t=\"") + time + "\"/>";
+  }
+  return xml + "</Lib></Libs><Train LibName=\"u\" TotalTime=\"0\" Grade=\"0\"/></User>";
+}
+
+struct DrillFolder {
+  explicit DrillFolder(int items) {
+    char name[] = "/tmp/zmbench.XXXXXX";
+    folder = ::mkdtemp(name);
+    std::filesystem::create_directories(folder / "users");
+    ScramblerState state;
+    WriteScrambled(state, folder / "users" / "user0.dat", DrillDocumentXml(items));
+  }
+  ~DrillFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::filesystem::path folder;
+};
+
+void BM_CheckAnswer(benchmark::State& state) {
+  DrillFolder drill(1000);
+  BenchTrainer bench(drill.folder);
+  Trainer& t = *bench.trainer;
+  t.FormCreate();
+  t.ApplySelectedLibrary();
+  t.items.TailTrainItemsCount() = 1 << 30;
+  t.StartTraining();
+  for (auto _ : state) {
+    t.SetInputText("a");
+    t.FormKeyUp('A');
+  }
+  if (t.RightCount < state.iterations()) state.SkipWithError("the answers were not judged right");
+}
+BENCHMARK(BM_CheckAnswer)->Unit(benchmark::kMicrosecond);
+
+void BM_PreparePass(benchmark::State& state) {
+  DrillFolder drill(50000);
+  BenchTrainer bench(drill.folder);
+  Trainer& t = *bench.trainer;
+  t.FormCreate();
+  t.ApplySelectedLibrary();
+  t.items.TailTrainItemsCount() = 200;
+  for (auto _ : state) t.PreparePass();
+  if (t.items.ItemCount() != 50000) state.SkipWithError("the library did not open whole");
+}
+BENCHMARK(BM_PreparePass)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zm::trainer
+
+BENCHMARK_MAIN();
