@@ -113,6 +113,17 @@ class TrainerWindowTest : public QObject {
     QCOMPARE(p.main->EditInput->text(), QString());
   }
 
+  void enterStartsATestButNotTheReleaseOfTheSplashKey() {
+    Program p;
+    // The key that ended the splash was pressed on the launcher; only its release comes here.
+    QTest::sendKeyEvent(QTest::Release, p.main->EditInput, Qt::Key_Return, QString(), Qt::NoModifier);
+    QCOMPARE(p.main->Core().PassMode, 0);
+    QTest::keyClick(p.main->EditInput, Qt::Key_Return);
+    QCOMPARE(p.main->Core().PassMode, 1);
+    QCOMPARE(p.main->LabelStatusName->text(), QStringLiteral("单元测试"));
+    QCOMPARE(p.main->SpeedButtonTrain->text(), QStringLiteral("单元训练"));
+  }
+
   void layoutOneIsASmallCentredWindow() {
     Program p;
     QCOMPARE(p.main->size(), QSize(797, 536));

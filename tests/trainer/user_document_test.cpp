@@ -91,9 +91,9 @@ TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
   DocumentParts noHotKey = OneUnit();
   noHotKey.rootAttributes.erase(noHotKey.rootAttributes.find("HotKey=\"120\" "), 13);
   const Case cases[] = {
-      {"not XML", "<User StatusName=\"Train\"><Libs>", {"学习记录文件 users/user0.dat 不是有效的 XML，本次学习的进度不会被保存。"}},
+      {"not XML", "<User StatusName=\"Train\"><Libs>", {"学习记录文件 users/user0.dat 不是有效的 XML。\n本次学习的进度不会被保存。"}},
       {"no status element", DocumentXml(noStatus), {"数据格式错误，请恢复数据再使用", "无此单元库！"}},
-      {"a required attribute missing", DocumentXml(noHotKey), {"学习记录已损坏，缺少属性：User/HotKey"}},
+      {"a required attribute missing", DocumentXml(noHotKey), {"学习记录已损坏，缺少属性：User/HotKey\n本次学习的进度不会被保存。"}},
   };
   for (const Case& c : cases) {
     host.messages.clear();
@@ -116,7 +116,7 @@ TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
 
 TEST_F(TrainerTest, MissingDocumentIsToldAndNotCreated) {
   Create();
-  EXPECT_EQ(host.messages, std::vector<std::string>{"无法读取学习记录文件 users/user0.dat，本次学习的进度不会被保存。"});
+  EXPECT_EQ(host.messages, std::vector<std::string>{"无法读取学习记录文件 users/user0.dat。\n本次学习的进度不会被保存。"});
   trainer->ChangeCount = 5;
   trainer->SpeedButtonQuitClick();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));

@@ -27,6 +27,7 @@ struct TrainerTexts {
   std::string HotKeyConflict;     // 热键冲突！
   std::string MissingDocument;    // the learner's file cannot be read
   std::string NotXmlDocument;     // the learner's file is not XML
+  std::string ProgressNotSaved;   // follows every reason why the document could not be loaded
   std::string MissingAttribute;   // followed by the element and attribute names
   std::string NotANumber;         // followed by the element and attribute names
   std::string SaveFailed;         // the progress could not be written

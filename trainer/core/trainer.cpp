@@ -31,7 +31,8 @@ void Trainer::FormCreate() {
     // Nothing the load itself did (the layout, the daily bonus) is a change worth a save.
     ChangeCount = 0;
   } catch (const DocumentError& e) {
-    host_.ShowMessageBox(e.what(), MessageButtons::Ok);
+    // The learner may still drill, but nothing is ever written over the file.
+    host_.ShowMessageBox(e.what() + ("\n" + Texts().ProgressNotSaved), MessageButtons::Ok);
   }
 }
 

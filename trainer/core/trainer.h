@@ -224,8 +224,6 @@ class Trainer {
   void TakeSelectedLibrary();
   void PrepareTestPass();
   void FillPassList();
-  std::filesystem::path BackupPath(std::string_view unitName, std::int32_t number) const;
-  bool BackupNameIsSafe(std::string_view unitName) const;
 
   TrainerHost& host_;
   TrainerClock& clock_;

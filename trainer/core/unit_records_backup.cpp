@@ -5,7 +5,6 @@
 
 #include "common/atomic_file.h"
 #include "common/cp936_text.h"
-#include "trainer/core/document_attributes.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 
@@ -24,31 +23,34 @@ std::vector<pugi::xml_node> TestChildren(pugi::xml_node record) {
   return children;
 }
 
-}  // namespace
-
 // The unit name becomes a file name: it must stay one name inside the users folder.
-bool Trainer::BackupNameIsSafe(std::string_view unitName) const {
+bool IsSafeBackupName(std::string_view unitName) {
   return !unitName.empty() && unitName.front() != '.' && unitName.find('/') == std::string_view::npos &&
          unitName.find("..") == std::string_view::npos && unitName.find('\0') == std::string_view::npos;
 }
 
-std::filesystem::path Trainer::BackupPath(std::string_view unitName, std::int32_t number) const {
+// The unit's file (number 0) or its numbered files, named in UTF-8 as Linux names files.
+std::filesystem::path BackupPath(const std::filesystem::path& usersFolder, std::string_view unitName,
+                                 std::size_t number) {
   std::string file = Cp936ToUtf8(unitName);
-  if (number > 0) file += DecimalText(number);
-  return workFolder_ / "users" / file;
+  if (number > 0) file += std::to_string(number);
+  return usersFolder / file;
 }
+
+}  // namespace
 
 bool Trainer::BackupUnitRecords() {
   const std::vector<pugi::xml_node> children = TestChildren(CurrentLibRecord);
   if (children.size() < kTestChildren || *children[0].text().get() == '\0') return false;
   const std::string& unitName = view.LabelLibName;
-  if (!BackupNameIsSafe(unitName)) return false;
+  if (!IsSafeBackupName(unitName)) return false;
+  const std::filesystem::path users = workFolder_ / "users";
   std::error_code ec;
-  std::filesystem::create_directories(workFolder_ / "users", ec);
+  std::filesystem::create_directories(users, ec);
   bool written = true;
   for (std::size_t i = 0; i < kTestChildren; ++i) {
     const std::string text = WithCrLfBreaks(children[i].text().get()) + "\r\n";
-    written = WriteFileAtomically(BackupPath(unitName, static_cast<std::int32_t>(i)), text) && written;
+    written = WriteFileAtomically(BackupPath(users, unitName, i), text) && written;
   }
   return written;
 }
@@ -56,9 +58,9 @@ bool Trainer::BackupUnitRecords() {
 bool Trainer::RestoreUnitRecords() {
   const std::vector<pugi::xml_node> children = TestChildren(CurrentLibRecord);
   const std::string& unitName = view.LabelLibName;
-  if (children.size() < kTestChildren || !BackupNameIsSafe(unitName)) return false;
+  if (children.size() < kTestChildren || !IsSafeBackupName(unitName)) return false;
   for (std::size_t i = 0; i < kTestChildren; ++i) {
-    const std::filesystem::path path = BackupPath(unitName, static_cast<std::int32_t>(i));
+    const std::filesystem::path path = BackupPath(workFolder_ / "users", unitName, i);
     const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
       // Without the unnumbered file there is no backup; a later file missing stops the restore

@@ -119,12 +119,19 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
   switch (event->type()) {
+    case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       // A key event travels from the window's focused control up through its parents; it is
-      // the drill's once, at its first stop.
+      // the drill's once, at its first stop. A release whose press went to another window
+      // (the key that ended the splash) is not the learner's answer.
       const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
+      if (widget != first) return false;
       auto* key = static_cast<QKeyEvent*>(event);
-      if (widget == first && core_->view.KeyPreview && !key->isAutoRepeat()) FormKeyUp(key);
+      if (event->type() == QEvent::KeyPress) {
+        pressedKeys_.insert(key->key());
+      } else if (!key->isAutoRepeat() && pressedKeys_.erase(key->key()) > 0 && core_->view.KeyPreview) {
+        FormKeyUp(key);
+      }
       return false;
     }
     case QEvent::MouseButtonPress:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,7 @@ class TFormMain : public QWidget, public TrainerHost {
   std::unique_ptr<GlobalHotKeys> hotKeys_;
   std::unique_ptr<Trainer> core_;
   bool focusWanted_ = false;
+  std::set<int> pressedKeys_;  // Qt keys pressed in this window and not yet released
   // What the rich panes show now, so that a rendering rebuilds their text only on a change.
   std::string shownItem_;
   std::string shownHelp_;

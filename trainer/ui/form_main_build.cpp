@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "trainer/core/library_buttons.h"
 #include "trainer/ui/form_main.h"
+#include "trainer/ui/named_timer.h"
 #include "trainer/ui/program_pictures.h"
 #include "trainer/ui/qt_text.h"
 #include "trainer/ui/window_fonts.h"
@@ -125,12 +125,8 @@ void TFormMain::BuildMainPanel() {
   LabelClock = AddLabel(this, "LabelClock", QString(), QRect(0, 0, 161, 20));
   SetTextColour(LabelClock, kClockColour);
 
-  TimerClock = new QTimer(this);
-  TimerClock->setObjectName("TimerClock");
-  TimerClock->setInterval(500);
-  TimerPrompt = new QTimer(this);
-  TimerPrompt->setObjectName("TimerPrompt");
-  TimerPrompt->setInterval(1000);
+  TimerClock = NamedTimer(this, "TimerClock", 500);
+  TimerPrompt = NamedTimer(this, "TimerPrompt", 1000);
 }
 
 void TFormMain::BuildFigures() {

@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 
 #include "trainer/core/texts.h"
 #include "trainer/ui/form_main.h"
+#include "trainer/ui/named_timer.h"
 #include "trainer/ui/program_pictures.h"
 
 namespace zm::trainer {
@@ -31,12 +31,8 @@ TFormStart::TFormStart(const std::filesystem::path& programFolder) {
   ShowProgramPicture(Image1, programFolder, QStringLiteral("splash.png"), teal);
   Image1->installEventFilter(this);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(3500);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(1);
+  Timer1 = NamedTimer(this, "Timer1", 3500);
+  Timer2 = NamedTimer(this, "Timer2", 1);
   connect(Timer1, &QTimer::timeout, this, &TFormStart::Timer1Timer);
   connect(Timer2, &QTimer::timeout, this, &TFormStart::Timer2Timer);
   Timer1->start();
