@@ -12,21 +12,24 @@ e2e_copy_program_folder() {
 }
 
 # e2e_start_display: a private Xvfb on a free display number; sets DISPLAY.
+# Xvfb picks the number itself (-displayfd), so tests that start displays at the same time,
+# from this run or another, never share one. -noreset: a server that resets when its last
+# client leaves (the readiness check) refuses the program that connects next.
 e2e_start_display() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-      done
-      kill "$XVFB_PID" 2>/dev/null || true
+  local numberFile i
+  numberFile=$(mktemp /tmp/zm-display.XXXXXX)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for i in $(seq 1 100); do
+    if [ -s "$numberFile" ]; then
+      export DISPLAY=":$(head -n 1 "$numberFile")"
+      rm -f "$numberFile"
+      xdpyinfo >/dev/null 2>&1 && return 0
+      break
     fi
+    sleep 0.1
   done
+  rm -f "$numberFile"
   e2e_fail "no X display could be started"
 }
 
@@ -44,8 +47,38 @@ e2e_wait_window() {
 e2e_cleanup() {
   local pid
   for pid in ${E2E_PIDS:-}; do kill "$pid" 2>/dev/null || true; done
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    # The server is gone before the next test starts its own.
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
   # The trap's status would otherwise become the script's at a natural end.
   return 0
+}
+
+# e2e_wait_window_gone NAME [SECONDS]: waits until no visible window's name matches.
+e2e_wait_window_gone() {
+  local name=$1 limit=${2:-15} i
+  for i in $(seq 1 $((limit * 10))); do
+    xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# e2e_start_codepeek: starts codepeek from $WORK (its current folder, where codepeek.ini
+# lives) and waits until its strip is shown; sets CODEPEEK_PID and CODEPEEK_WINDOW.
+CODEPEEK_TITLE="青禾学苑 编码查询"
+e2e_start_codepeek() {
+  # Without its help text codepeek reports that first, in a box that would hold the start.
+  if [ ! -f "$WORK/help/help_codepeek.txt" ]; then
+    mkdir -p "$WORK/help"
+    echo "help" >"$WORK/help/help_codepeek.txt"
+  fi
+  (cd "$WORK" && exec ./codepeek >"$WORK/codepeek.log" 2>&1) &
+  CODEPEEK_PID=$!
+  E2E_PIDS="${E2E_PIDS:-} $CODEPEEK_PID"
+  CODEPEEK_WINDOW=$(e2e_wait_window "$CODEPEEK_TITLE") ||
+    e2e_fail "codepeek showed no window; its output: $(cat "$WORK/codepeek.log")"
 }

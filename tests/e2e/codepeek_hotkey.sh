@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The strip as it starts: at the bottom right, without a taskbar button, shown and hidden by
+# Ctrl+Alt+Shift+L from anywhere, and its menu opening from a right click on it (no tray here).
+source "$E2E_LIB"
+e2e_copy_program_folder
+e2e_start_display
+e2e_start_codepeek
+strip=$CODEPEEK_WINDOW
+
+eval "$(xdotool getwindowgeometry --shell "$strip")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "1055,897,225,97" ] || e2e_fail "strip at $X,$Y size ${WIDTH}x$HEIGHT"
+for _ in $(seq 1 20); do
+  xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && break
+  sleep 0.1
+done
+xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the taskbar button is still there"
+
+xdotool key ctrl+alt+shift+l
+e2e_wait_window_gone "$CODEPEEK_TITLE" 3 || e2e_fail "the hot key did not hide the strip"
+xdotool key ctrl+alt+shift+l
+e2e_wait_window "$CODEPEEK_TITLE" 3 >/dev/null || e2e_fail "the hot key did not show the strip again"
+
+# A right click on the title strip opens the menu: one more visible window of codepeek.
+pid=$CODEPEEK_PID
+before=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
+xdotool mousemove 1066 940 click 3
+for _ in $(seq 1 30); do
+  [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$before" ] && break
+  sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$before" ] || e2e_fail "no menu on a right click"
+echo "codepeek hot key: ok"
