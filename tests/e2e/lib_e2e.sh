@@ -82,3 +82,19 @@ e2e_start_codepeek() {
   CODEPEEK_WINDOW=$(e2e_wait_window "$CODEPEEK_TITLE") ||
     e2e_fail "codepeek showed no window; its output: $(cat "$WORK/codepeek.log")"
 }
+
+# e2e_start_rootdrill: starts rootdrill from $WORK, clicks its splash to hand over at once and
+# waits for the main window; sets ROOTDRILL_PID and ROOTDRILL_WINDOW.
+ROOTDRILL_TITLE="^青禾学苑$"
+e2e_start_rootdrill() {
+  (cd "$WORK" && exec ./rootdrill >"$WORK/rootdrill.log" 2>&1) &
+  ROOTDRILL_PID=$!
+  E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
+  local splash
+  splash=$(e2e_wait_window "^青禾学苑 启动$") ||
+    e2e_fail "rootdrill showed no splash; its output: $(cat "$WORK/rootdrill.log")"
+  eval "$(xdotool getwindowgeometry --shell "$splash")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+  ROOTDRILL_WINDOW=$(e2e_wait_window "$ROOTDRILL_TITLE") ||
+    e2e_fail "rootdrill showed no main window; its output: $(cat "$WORK/rootdrill.log")"
+}
