@@ -186,14 +186,22 @@ struct DrillFolder {
   std::filesystem::path folder;
 };
 
+// A trainer drilling a library of `items` items in passes of `passLength` presentations.
+struct OpenDrill {
+  OpenDrill(int items, std::int32_t passLength) : folder(items), bench(folder.folder), trainer(*bench.trainer) {
+    trainer.FormCreate();
+    trainer.ApplySelectedLibrary();
+    trainer.items.TailTrainItemsCount() = passLength;
+    trainer.StartTraining();
+  }
+  DrillFolder folder;
+  BenchTrainer bench;
+  Trainer& trainer;
+};
+
 void BM_CheckAnswer(benchmark::State& state) {
-  DrillFolder drill(1000);
-  BenchTrainer bench(drill.folder);
-  Trainer& t = *bench.trainer;
-  t.FormCreate();
-  t.ApplySelectedLibrary();
-  t.items.TailTrainItemsCount() = 1 << 30;
-  t.StartTraining();
+  OpenDrill drill(1000, 1 << 30);
+  Trainer& t = drill.trainer;
   for (auto _ : state) {
     t.SetInputText("a");
     t.FormKeyUp('A');
@@ -203,12 +211,8 @@ void BM_CheckAnswer(benchmark::State& state) {
 BENCHMARK(BM_CheckAnswer)->Unit(benchmark::kMicrosecond);
 
 void BM_PreparePass(benchmark::State& state) {
-  DrillFolder drill(50000);
-  BenchTrainer bench(drill.folder);
-  Trainer& t = *bench.trainer;
-  t.FormCreate();
-  t.ApplySelectedLibrary();
-  t.items.TailTrainItemsCount() = 200;
+  OpenDrill drill(50000, 200);
+  Trainer& t = drill.trainer;
   for (auto _ : state) t.PreparePass();
   if (t.items.ItemCount() != 50000) state.SkipWithError("the library did not open whole");
 }
