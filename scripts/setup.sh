@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
+  unicode-data
   libxml2-utils
   clang libclang-rt-14-dev
 )

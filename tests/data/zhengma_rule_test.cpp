@@ -21,6 +21,10 @@ TEST(ZhengmaRule, FullCodeFromRoots) {
       {{"e", "od", "f"}, "eof"},            // 茶: fewer than four letters stay so
       {{"ud", "a", "gd", "y"}, "uagy"},     // 郑: four roots, 大码 only
       {{"x", "gd", "ai", "j", "s"}, "xgas"}, // five roots: first three and the last
+      {{"v", "kia"}, "vkia"},               // 油: a root's third letter where there is room
+      {{"kib", "rz"}, "kibr"},              // 鸭: never more than four letters
+      {{"kia", "gd", "j"}, "kigj"},         // three roots: the first gives two letters at most
+      {{"d", "s", "kia"}, "dski"},          // and the last, after a one-letter first, two
   };
   for (const Case& c : cases) EXPECT_EQ(CodeFromRootCodes(c.roots), c.code) << c.code;
 }

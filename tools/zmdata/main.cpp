@@ -1,7 +1,11 @@
 // zmdata: builds the default data set into a program folder.
-//   zmdata --table ZHENGMA_TXT --src DATA_SRC --out PROGRAM_DIR
-// ZHENGMA_TXT is Debian's Zhengma table as mb2txt prints it; DATA_SRC is the project's
-// hand-written sources. A learner's users/user0.dat that already exists is never replaced.
+//   zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT] --src DATA_SRC
+//          --out PROGRAM_DIR
+// ZHENGMA_TXT is Debian's Zhengma table as mb2txt prints it; UNIHAN_TXT holds Unihan's structure
+// fields and CJK_RADICALS_TXT is Unicode's CJKRadicals.txt (both from Debian's unicode-data):
+// with them zmdata also searches decompositions from how characters are built. DATA_SRC is the
+// project's hand-written sources. A learner's users/user0.dat that already exists is never
+// replaced.
 
 #include <QGuiApplication>
 
@@ -19,8 +23,11 @@
 #include "tools/zmdata/decomposition.h"
 #include "tools/zmdata/help_documents.h"
 #include "tools/zmdata/pictures.h"
+#include "tools/zmdata/radical_forms.h"
 #include "tools/zmdata/roots_check.h"
+#include "tools/zmdata/structure_search.h"
 #include "tools/zmdata/table_index.h"
+#include "tools/zmdata/unihan_structure.h"
 #include "tools/zmdata/unit_libraries.h"
 #include "tools/zmdata/user_document.h"
 
@@ -39,14 +46,28 @@ void WritePlainFile(const fs::path& path, const std::string& bytes) {
   if (!zm::WriteFileAtomically(path, bytes)) throw DataError("cannot write " + path.string());
 }
 
-int CountGb2312(const std::map<std::string, Decomposition>& decompositions) {
+// Level 0 counts both levels.
+int CountGb2312(const std::map<std::string, Decomposition>& decompositions, int level = 0) {
   int count = 0;
-  for (const auto& entry : decompositions) count += Gb2312Level(entry.first) != 0;
+  for (const auto& entry : decompositions) {
+    const int l = Gb2312Level(entry.first);
+    count += l != 0 && (level == 0 || l == level);
+  }
   return count;
 }
 
-void BuildDataSet(const std::string& tablePath, const fs::path& src, const fs::path& out) {
-  const DebianTable table = ReadDebianTable(tablePath);
+struct Inputs {
+  std::string table;
+  fs::path unihan;    // empty: no search from the characters' structure
+  fs::path radicals;
+  fs::path src;
+  fs::path out;
+};
+
+void BuildDataSet(const Inputs& in) {
+  const fs::path& src = in.src;
+  const fs::path& out = in.out;
+  const DebianTable table = ReadDebianTable(in.table);
   zm::ScramblerState state;
   WriteDataFile(state, out / "data" / "zmmb.en", BuildCodeTableText(table));
 
@@ -56,10 +77,18 @@ void BuildDataSet(const std::string& tablePath, const fs::path& src, const fs::p
     throw DataError((src / "roots.txt").string() + ": the root " + wrong.front() +
                     " disagrees with Debian's table");
   }
-  const auto decompositions = DecomposeCharacters(roots, ReadComponents(src / "components.txt"), index);
+  auto decompositions = DecomposeCharacters(roots, ReadComponents(src / "components.txt"), index);
+  const int fromComponents = CountGb2312(decompositions);
+  if (!in.unihan.empty()) {
+    const UnihanStructure unihan = UnihanStructure::Read(in.unihan, in.radicals);
+    const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
+    AddStructuralDecompositions(StructureSources{roots, index, unihan, forms}, decompositions);
+  }
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
-  std::printf("zmdata: verified decompositions for %d of GB2312's 6763 characters (%zu in all)\n",
-              CountGb2312(decompositions), decompositions.size());
+  std::printf("zmdata: verified decompositions for %d of GB2312's 6763 characters (%d from components.txt; "
+              "level 1: %d of 3755, level 2: %d of 3008; %zu characters in all)\n",
+              CountGb2312(decompositions), fromComponents, CountGb2312(decompositions, 1),
+              CountGb2312(decompositions, 2), decompositions.size());
 
   const std::vector<UnitLibrary> units =
       BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions});
@@ -78,17 +107,19 @@ void BuildDataSet(const std::string& tablePath, const fs::path& src, const fs::p
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string tablePath;
-  fs::path src;
-  fs::path out;
+  Inputs in;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
-    if (flag == "--table") tablePath = argv[i + 1];
-    if (flag == "--src") src = argv[i + 1];
-    if (flag == "--out") out = argv[i + 1];
+    if (flag == "--table") in.table = argv[i + 1];
+    if (flag == "--unihan") in.unihan = argv[i + 1];
+    if (flag == "--radicals") in.radicals = argv[i + 1];
+    if (flag == "--src") in.src = argv[i + 1];
+    if (flag == "--out") in.out = argv[i + 1];
   }
-  if (tablePath.empty() || src.empty() || out.empty()) {
-    std::fputs("usage: zmdata --table ZHENGMA_TXT --src DATA_SRC --out PROGRAM_DIR\n", stderr);
+  if (in.table.empty() || in.src.empty() || in.out.empty() || in.unihan.empty() != in.radicals.empty()) {
+    std::fputs("usage: zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT] "
+               "--src DATA_SRC --out PROGRAM_DIR\n",
+               stderr);
     return 2;
   }
   // The pictures are drawn without a display, on build machines too.
@@ -96,7 +127,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   try {
-    BuildDataSet(tablePath, src, out);
+    BuildDataSet(in);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zmdata: %s\n", e.what());
     return 1;

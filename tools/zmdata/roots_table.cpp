@@ -8,7 +8,7 @@ namespace zm::data {
 namespace {
 
 bool IsRootCode(const std::string& code) {
-  if (code.empty() || code.size() > 2) return false;
+  if (code.empty() || code.size() > 3) return false;
   return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
@@ -31,7 +31,7 @@ RootsTable RootsTable::FromLines(const std::vector<SourceLine>& lines) {
     if (line.fields.size() > 4) root.name = line.fields[4];
     if (Utf8Length(root.glyph) != 1) throw DataError(line.Where("a root is one character: " + root.glyph));
     if (!IsRootCode(root.code)) {
-      throw DataError(line.Where("a root code is one or two lower-case letters: " + root.code));
+      throw DataError(line.Where("a root code is one to three lower-case letters: " + root.code));
     }
     const auto& classes = RootClasses();
     if (std::find(classes.begin(), classes.end(), root.rootClass) == classes.end()) {

@@ -12,7 +12,7 @@ namespace zm::data {
 
 struct Root {
   std::string glyph;                 // UTF-8, one character
-  std::string code;                  // one or two lower-case letters
+  std::string code;                  // one or two lower-case letters, three for a few
   std::string rootClass;             // one of RootClasses()
   std::vector<std::string> similar;  // variant forms typed with the same code
   std::string name;                  // the form's everyday name (偏旁名称), may be empty

@@ -1,7 +1,9 @@
 #pragma once
 // How Zhengma forms a single character's full code from its roots. Every root has a code of
-// one letter (its 大码) or two (大码 + 小码). Taken in writing order:
-//   two roots:            a1 b1 a2 b2   (all letters of both roots)
+// one letter (its 大码) or two (大码 + 小码); a few roots that are characters of their own
+// (巴 yia, 由 kia) keep the third letter they are typed with wherever a code has room for it.
+// Taken in writing order:
+//   two roots:            a1 b1 a2 b2   (all letters of both roots, at most four)
 //   three roots:          a1 b1 a2 a3 when the first root has a 小码, else a1 a2 a3 b3
 //                         (the first four of a1 b1 a2 a3 b3)
 //   four roots or more:   a1 a2 a3 an   (大码 of the first three and of the last root)
