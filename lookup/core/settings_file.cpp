@@ -19,6 +19,7 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration
 void SettingsFile::Open(const std::filesystem::path& path, const NewSettingsGeometry& geometry) {
   path_ = path;
   document_.reset();
+  onDisk_.clear();
   loadedFromDisk_ = false;
   unreadable_ = false;
   changedSinceSave_ = false;
@@ -30,9 +31,10 @@ void SettingsFile::Open(const std::filesystem::path& path, const NewSettingsGeom
     return;
   }
   // The text is code page 936; read as UTF-8 it passes through byte for byte.
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadWholeFile(path);
   if (bytes && document_.load_buffer(bytes->data(), bytes->size(), kParseOptions, pugi::encoding_utf8)) {
     loadedFromDisk_ = true;
+    onDisk_ = std::move(*bytes);
   } else {
     document_.reset();
     unreadable_ = true;
@@ -88,7 +90,14 @@ bool SettingsFile::Save() {
   std::ostringstream out;
   // The document's own declaration (gb2312) is kept; none is invented for a file without one.
   document_.save(out, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-  if (!WriteFileAtomically(path_, out.str())) return false;
+  std::string text = std::move(out).str();
+  // Each start saves through its commands; a flushed write that changes nothing would only
+  // slow the start.
+  std::error_code ec;
+  if (text != onDisk_ || !std::filesystem::exists(path_, ec)) {
+    if (!WriteFileAtomically(path_, text)) return false;
+    onDisk_ = std::move(text);
+  }
   changedSinceSave_ = false;
   return true;
 }

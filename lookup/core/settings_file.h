@@ -35,8 +35,9 @@ class SettingsFile {
   void Record(const char* name, std::string_view value);
   void Record(const char* name, int value);
 
-  // Writes the whole document to the remembered path, atomically. False when nothing was
-  // written: the write failed, or the file on disk is one that could not be read.
+  // Writes the whole document to the remembered path, atomically; a file that already holds
+  // exactly that text is left alone. False when the write failed, or when the file on disk is
+  // one that could not be read.
   bool Save();
 
   // At the end of the program: a document that was read from an existing file and has changed
@@ -52,6 +53,7 @@ class SettingsFile {
 
   pugi::xml_document document_;
   std::filesystem::path path_;
+  std::string onDisk_;  // the file's text as last read or written
   bool loadedFromDisk_ = false;
   bool unreadable_ = false;
   bool changedSinceSave_ = false;

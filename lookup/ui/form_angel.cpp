@@ -12,8 +12,8 @@
 
 namespace zm {
 
-TFormAngel::TFormAngel(const std::filesystem::path& programFolder, ScramblerState& state)
-    : QWidget(nullptr, Qt::Tool) {
+TFormAngel::TFormAngel(const std::filesystem::path& programFolder, std::unique_ptr<Dictionary> dictionary)
+    : QWidget(nullptr, Qt::Tool), dictionary_(std::move(dictionary)) {
   setObjectName(QStringLiteral("TFormAngel"));
   setWindowTitle(QStringLiteral("青禾学苑－郑码查询工具"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -41,8 +41,6 @@ TFormAngel::TFormAngel(const std::filesystem::path& programFolder, ScramblerStat
   SpeedButton1->setPalette(palette);
   connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
 
-  codes_.LoadCodeTable(state, programFolder);
-  decomps_.LoadDecompTable(state, programFolder);
   LoadHelpText(programFolder);
 }
 

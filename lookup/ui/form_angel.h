@@ -1,14 +1,14 @@
 #pragma once
-// TFormAngel: codepeek's help window, which also holds the code dictionary. Making it loads
-// the code table, then the decomposition table, then the help text.
+// TFormAngel: codepeek's help window, which also holds the code dictionary. It is made with
+// the loaded dictionary and loads the help text.
 
 #include <QString>
 #include <QWidget>
 #include <filesystem>
 
-#include "common/code_table.h"
-#include "common/decomp_table.h"
-#include "common/scrambler.h"
+#include <memory>
+
+#include "lookup/core/dictionary.h"
 
 class QPlainTextEdit;
 class QToolButton;
@@ -19,10 +19,10 @@ class TFormAngel : public QWidget {
   Q_OBJECT
 
  public:
-  TFormAngel(const std::filesystem::path& programFolder, ScramblerState& state);
+  TFormAngel(const std::filesystem::path& programFolder, std::unique_ptr<Dictionary> dictionary);
 
-  const CodeTable& codeTable() const { return codes_; }
-  const DecompTable& decompTable() const { return decomps_; }
+  const CodeTable& codeTable() const { return dictionary_->codes; }
+  const DecompTable& decompTable() const { return dictionary_->decomps; }
 
   // Why the help text could not be shown, or empty when it was.
   const QString& helpError() const { return helpError_; }
@@ -33,8 +33,7 @@ class TFormAngel : public QWidget {
  private:
   void LoadHelpText(const std::filesystem::path& programFolder);
 
-  CodeTable codes_;
-  DecompTable decomps_;
+  std::unique_ptr<Dictionary> dictionary_;
   QString helpError_;
   QPlainTextEdit* Memo1;
   QToolButton* SpeedButton1;

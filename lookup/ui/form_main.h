@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "common/scrambler.h"
 #include "lookup/core/lookup_display.h"
 #include "lookup/core/lookup_menu.h"
 #include "lookup/core/settings_file.h"
@@ -45,7 +44,6 @@ class TFormMain : public QWidget {
   explicit TFormMain(const std::filesystem::path& programFolder);
   ~TFormMain() override;
 
-  ScramblerState& scramblerState() { return state_; }
   const std::filesystem::path& programFolder() const { return programFolder_; }
 
   // The dictionary holder and help window, made after this window.
@@ -91,7 +89,6 @@ class TFormMain : public QWidget {
   std::string InputText() const;
 
   std::filesystem::path programFolder_;
-  ScramblerState state_;
   SettingsFile settings_;
   LookupMenu menu_;
   std::unique_ptr<LookupDisplay> display_;

@@ -55,7 +55,7 @@ class ProgramFolder {
 
 // One run of codepeek: both windows made in start-up order.
 struct Codepeek {
-  explicit Codepeek(const std::filesystem::path& folder) : main(folder), angel(folder, main.scramblerState()) {
+  explicit Codepeek(const std::filesystem::path& folder) : main(folder), angel(folder, LoadDictionary(folder)) {
     main.AttachDictionary(angel);
     main.show();
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "common/atomic_file.h"
@@ -94,6 +95,21 @@ TEST_F(Settings, StoredValuesAreAppliedThroughTheirCommandsAndEveryStartRewrites
     EXPECT_EQ(Attribute("StayOnTop"), c.storedStayOnTop);
     EXPECT_EQ(Attribute("Monitor"), c.monitor);
   }
+}
+
+TEST_F(Settings, ASaveThatChangesNothingLeavesTheFileAlone) {
+  Start();
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(path, old);
+  Start();  // its commands save the same text
+  EXPECT_EQ(std::filesystem::last_write_time(path), old);
+  menu->ToggleUpperCase();
+  EXPECT_NE(std::filesystem::last_write_time(path), old);
+  EXPECT_EQ(Attribute("UpCase"), "1");
+  // A file removed behind the program's back is written again by the next save.
+  std::filesystem::remove(path);
+  EXPECT_TRUE(file->Save());
+  EXPECT_EQ(Attribute("UpCase"), "1");
 }
 
 TEST_F(Settings, ReadingStopsQuietlyAtTheFirstBadValue) {
