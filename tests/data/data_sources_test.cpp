@@ -41,7 +41,7 @@ constexpr const char* kRoots =
 
 constexpr const char* kTable =
     "[Data]\n"
-    "a 一\nfa 木\nya 子\nfya 李\nff 林\nffv 林\nffvv 林\nfyaa 杍\nzaaa 纟\n";
+    "a 一\nfa 木\nya 子\nfya 李\nff 林\nffv 林\nffvv 林\nfyaa 杍\nzaaa 纟\nzaaa 糸\n";
 
 TEST(DataSources, MalformedLinesNameTheirFileAndLine) {
   test::TempDir dir;
@@ -92,6 +92,8 @@ TEST(DataSources, DecompositionKeepsOnlySplitsThatGiveTheTableCode) {
   EXPECT_EQ(d.at("木").code, "fa");
   ASSERT_TRUE(d.count("纟"));
   EXPECT_EQ(d.at("纟").code, "zaaa");
+  ASSERT_TRUE(d.count("糸"));  // a similar form is typed like its root
+  EXPECT_EQ(RootsText(d.at("糸")), "糸");
   EXPECT_EQ(BuildDecompositionText({{"李", d.at("李")}}), test::G("李\t木子\tf ya\r\n"));
 }
 

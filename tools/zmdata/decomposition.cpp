@@ -102,7 +102,10 @@ std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots
                                                          const TableIndex& index) {
   std::vector<std::string> characters;
   for (const auto& [character, alternatives] : components) characters.push_back(character);
-  for (const Root& root : roots.roots()) characters.push_back(root.glyph);
+  for (const Root& root : roots.roots()) {
+    characters.push_back(root.glyph);
+    characters.insert(characters.end(), root.similar.begin(), root.similar.end());
+  }
 
   SplitFinder finder(roots, components);
   std::map<std::string, Decomposition> result;

@@ -35,8 +35,8 @@ using ComponentsTable = std::map<std::string, std::vector<std::string>>;
 ComponentsTable ReadComponents(const std::filesystem::path& file);
 ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines);
 
-// Every character of the components table, and every root that is a character, whose
-// decomposition reproduces its full code; keyed by the character (UTF-8).
+// Every character of the components table, and every root (or similar form) that is a
+// character, whose decomposition reproduces its full code; keyed by the character (UTF-8).
 std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
                                                          const ComponentsTable& components,
                                                          const TableIndex& index);

@@ -1,5 +1,7 @@
 #include "tools/zmdata/radical_forms.h"
 
+#include <algorithm>
+
 #include "tools/zmdata/debian_table.h"
 
 namespace zm::data {
@@ -33,6 +35,13 @@ std::vector<std::string> RadicalForms::FormsOf(const std::string& radical, const
   const std::string& own = unihan.RadicalCharacter(radical);
   if (own.empty()) return {};
   return {own};
+}
+
+std::string RadicalForms::RadicalCharacterOf(const std::string& form, const UnihanStructure& unihan) const {
+  for (const auto& [radical, forms] : forms_) {
+    if (std::find(forms.begin(), forms.end(), form) != forms.end()) return unihan.RadicalCharacter(radical);
+  }
+  return {};
 }
 
 }  // namespace zm::data

@@ -22,6 +22,8 @@ class RadicalForms {
   // The forms the radical may take, most usual first; the radical's own character where the
   // file does not list it; empty where the radical is unknown.
   std::vector<std::string> FormsOf(const std::string& radical, const UnihanStructure& unihan) const;
+  // The character of the radical whose form this is (氵 → 水), or "" for no listed form.
+  std::string RadicalCharacterOf(const std::string& form, const UnihanStructure& unihan) const;
 
  private:
   std::map<std::string, std::vector<std::string>> forms_;

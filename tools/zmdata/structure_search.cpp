@@ -29,9 +29,8 @@ bool SharesSound(const CharStructure& a, const CharStructure& b) {
 
 // Cangjie codes a part by its first and last letter where it leads a character, and by its
 // first two and last where it ends one.
-bool CangjieAgrees(const CharStructure& whole, const CharStructure& part) {
+bool CangjieAgrees(const CharStructure& whole, const std::string& p) {
   const std::string& w = whole.cangjie;
-  const std::string& p = part.cangjie;
   if (w.empty() || p.empty()) return false;
   const std::string asHead = p.size() <= 2 ? p : p.substr(0, 1) + p.back();
   const std::string asTail = p.size() <= 3 ? p : p.substr(0, 2) + p.back();
@@ -66,9 +65,18 @@ class StructureSearch {
   struct Remainder {
     const std::string* glyph;
     const CharStructure* structure;
+    const std::string* cangjie;
     const Split* split;
     std::vector<std::string> codes;
   };
+
+  // Unihan gives radical forms no Cangjie code or a marked one (氵 "XE"); their radical's own
+  // code (水 "E") is how Cangjie writes them inside characters.
+  const std::string* CangjieOf(const std::string& c, const CharStructure& s) const {
+    if (!s.cangjie.empty() && s.cangjie.front() != 'X') return &s.cangjie;
+    const CharStructure* radical = src_.unihan.Find(src_.radicalForms.RadicalCharacterOf(c, src_.unihan));
+    return radical ? &radical->cangjie : &s.cangjie;
+  }
 
   // The verified characters by stroke count: the remainders a residual stroke count admits.
   void IndexRemainders() {
@@ -76,7 +84,7 @@ class StructureSearch {
     for (const auto& [c, d] : found_) {
       const CharStructure* s = src_.unihan.Find(c);
       if (!s || s->totalStrokes <= 0) continue;
-      Remainder r{&c, s, &d.roots, {}};
+      Remainder r{&c, s, CangjieOf(c, *s), &d.roots, {}};
       for (const RootUse& use : d.roots) r.codes.push_back(use.root->code);
       remainders_[s->totalStrokes].push_back(std::move(r));
     }
@@ -117,7 +125,7 @@ class StructureSearch {
             m.code = code;
             const bool sound = SharesSound(structure, *r.structure);
             m.sharesSound = m.sharesSound || sound;
-            m.hasEvidence = m.hasEvidence || sound || CangjieAgrees(structure, *r.structure);
+            m.hasEvidence = m.hasEvidence || sound || CangjieAgrees(structure, *r.cangjie);
           }
         }
       }
