@@ -8,7 +8,8 @@
 //
 // A match is believed only with evidence that the remainder really is that part of the
 // character: it shares a Mandarin reading or a phonetic class with the character (码 mǎ and
-// 马 mǎ), or its Cangjie code stands at the start or the end of the character's. The rule:
+// 马 mǎ), or its Cangjie code (a radical form's: its radical's) stands at the start or the end
+// of the character's. The rule:
 //   - one distinct split matches and it has evidence: it is taken;
 //   - several distinct splits match and exactly one of them has a remainder sharing the
 //     character's sound: it is taken;
