@@ -70,7 +70,8 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 0);
   EXPECT_TRUE(trainer->view.PanelTestInfoVisible);
 
-  // A failed item is retested at once, alone; a clean retest hands back to training.
+  // A failed item is retested at once, alone; a clean retest shows the history, and Esc
+  // hands back to training.
   Type("b");
   for (int i = 0; i < 4; ++i) AnswerRight(700);
   EXPECT_EQ(trainer->PassMode, 1);
@@ -78,8 +79,10 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   EXPECT_EQ(trainer->items.PassLength(), 1);
   EXPECT_GE(trainer->items.ItemTimes(trainer->items.PassOrder(0)), 50000) << "the failed item";
   AnswerRight(700);
-  EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_FALSE(trainer->RetestPending);
+  EXPECT_TRUE(trainer->view.PanelTestResultVisible);
+  trainer->FormKeyUp(vk::Esc);
+  EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 3);
 }
 

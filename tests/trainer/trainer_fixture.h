@@ -28,7 +28,7 @@ class RecordingHost : public TrainerHost {
  public:
   MessageResult ShowMessageBox(std::string_view text, MessageButtons) override {
     messages.push_back(U(text));
-    return MessageResult::Ok;
+    return answer;
   }
   void ShowPlainMessage(std::string_view text) override { messages.push_back(U(text)); }
   void FocusInput() override {}
@@ -39,7 +39,20 @@ class RecordingHost : public TrainerHost {
   void RestartPromptTimer() override { promptRunning = true; }
   void StopPromptTimer() override { promptRunning = false; }
 
+  // The test pane breaks its text after every testLineBytes bytes; 0 keeps it on one line.
+  TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override {
+    TestPaneLayout pane = testPane;
+    if (testLineBytes > 0) {
+      pane.caretLine = caret / testLineBytes;
+      pane.lineCount = (static_cast<std::int32_t>(text.size()) + testLineBytes - 1) / testLineBytes;
+    }
+    return pane;
+  }
+
   std::vector<std::string> messages;
+  MessageResult answer = MessageResult::Ok;  // of every message box
+  TestPaneLayout testPane;
+  std::int32_t testLineBytes = 0;
   int arrangeCount = 0;
   bool lookupHasFocus = false;
   bool promptRunning = false;

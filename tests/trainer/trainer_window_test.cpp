@@ -18,6 +18,7 @@
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/form_start.h"
 #include "trainer/ui/qt_text.h"
+#include "tests/trainer/window_program.h"
 
 namespace zm::trainer {
 namespace {
@@ -33,32 +34,8 @@ const char* const kDocument =
     "<Lib LibName=\"一基根字　\" LibNo=\"10\" Used=\"1\"><I c=\"王\" m=\"c\" t=\"BB8\"/></Lib>"
     "</Libs><Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"/></User>";
 
-// The launcher and the main window on a program folder of their own, past the splash.
-struct Program {
-  Program() {
-    std::filesystem::create_directories(dir.path() / "users");
-    ScramblerState state;
-    WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(kDocument));
-    launcher = std::make_unique<TFormStart>(dir.path());
-    launcher->Timer1->stop();
-    launcher->Timer2->stop();
-    main = std::make_unique<TFormMain>(dir.path(), launcher.get());
-    launcher->SetMainForm(main.get());
-    launcher->show();
-    main->Handle([this] { main->Core().ApplySelectedLibrary(); });
-    launcher->StartLearning();
-  }
-
-  QString Item() const { return main->RichEditC->toPlainText(); }
-  // The code of the item on show, as the core expects it.
-  QString Code() const { return Q(main->Core().view.EditM); }
-  void Type(const QString& letters) {
-    for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
-  }
-
-  zm::test::TempDir dir;
-  std::unique_ptr<TFormStart> launcher;
-  std::unique_ptr<TFormMain> main;
+struct Program : WindowProgram {
+  Program() : WindowProgram(kDocument) {}
 };
 
 class TrainerWindowTest : public QObject {

@@ -63,6 +63,7 @@ bool Trainer::PassRunning() const { return items.ItemCount() > 0 && items.PassPo
 void Trainer::NextItem() {
   if (items.ItemCount() <= 0) return;
   const std::int32_t passPos = ++items.PassPos();
+  ScrollTestPane();
   CurrentItem = itemNodes_[static_cast<std::size_t>(items.ItemAt(passPos))];
   view.RichEditC = RequiredText(CurrentItem, "c");
   view.RichEditCColour = ItemColour::Normal;
@@ -114,6 +115,7 @@ bool Trainer::CheckAnswer() {
   view.RichEditAssociate.clear();
   const std::int64_t elapsed = clock_.MonotonicMs() - ItemStartMs;
   if (elapsed < AnswerTimeLimitMs) TimeRightAnswer(elapsed);
+  if (view.LabelStatusName == Texts().StatusTest) MarkTestItem();
   ++ChangeCount;
   view.RichEditCColour = ItemColour::Normal;
   const std::int32_t passPos = items.PassPos();

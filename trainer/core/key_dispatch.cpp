@@ -22,11 +22,13 @@ void Trainer::FormKeyUp(std::int32_t key) {
       break;
     case vk::Esc:
       view.PanelMainVisible = true;
+      // Esc leaves the result panel even where it does not return to training.
+      view.PanelTestResultVisible = false;
       if (view.PanelTestVisible || host_.EditLookupHasFocus()) StartTraining();
       break;
     case vk::F1:
     case vk::F2:
-      // The result panel's page keys.
+      ResultPanelPageKey(key == vk::F1 ? 0 : 1);
       return;
     case vk::F3:
       ToggleKeyTable(1);

@@ -18,6 +18,19 @@ enum class ItemColour {
 // pane while a test runs.
 enum class DrillPlace { ItemPanel, TestPane };
 
+// An answered piece of the test text, with its separator: bytes from `pos`.
+struct TestMark {
+  std::int32_t pos = 0;
+  std::int32_t length = 0;
+  bool failed = false;  // red; otherwise the piece takes the pane's background and vanishes
+};
+
+struct ChartPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const ChartPoint&) const = default;
+};
+
 struct MainView {
   // Captions of the main panel.
   std::string LabelStatusName;
@@ -75,6 +88,20 @@ struct MainView {
   std::vector<std::string> ListBox1;
   std::int32_t ListBox1Selected = -1;
   bool KeyPreview = true;  // key releases go to the drill's key handler
+
+  // The test pane.
+  std::string RichEditTest;  // one piece per presentation, each followed by the separator
+  bool RichEditTestRootFont = false;  // root pieces: size 25 and the root face
+  std::vector<TestMark> RichEditTestMarks;  // in the order answered
+  std::int32_t RichEditTestTopLine = 0;  // the first line shown
+  std::string PanelPage;  // "page/pages"
+
+  // The result panel.
+  std::int32_t PageControlHistory = 0;  // 0 the chart, 1 the reports
+  std::string RichEditTestHistory;
+  std::vector<ChartPoint> Series1;  // average speed
+  std::vector<ChartPoint> Series2;  // score
+  std::vector<ChartPoint> Series3;  // keystroke speed × 10, empty while the switch is off
 
   // The library panel.
   std::int32_t CheckedLibButton = -1;  // index into LibraryButtons(), -1 for none

@@ -1,13 +1,85 @@
-// The result panel with the test history, laid over the main panel.
+// The result panel laid over the main panel: the test history of a unit as a text page with
+// the stored reports and a chart page with one point per test.
 
+#include "common/cp936_text.h"
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/test_history.h"
+#include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
+#include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
+
+void Trainer::ShowTestHistory() {
+  view.PanelMainVisible = false;
+  view.PanelTestResultVisible = true;
+  ShownHistoryRecord = CurrentLibRecord;
+  view.RichEditTestHistory = TestHistoryText(CurrentLibRecord);
+  view.Series1.clear();
+  view.Series2.clear();
+  view.Series3.clear();
+  if (!HasTestHistory(CurrentLibRecord)) return;
+
+  // The clock saves within two ticks if enough changes wait and no key is pressed meanwhile.
+  IdleTicks = 599;
+  const std::vector<SeriesPoint> points = ParseSeries(SeriesText(CurrentLibRecord));
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const double x = 12.0 * static_cast<double>(k);
+    view.Series1.push_back({x, points[k].speed});
+    view.Series2.push_back({x, points[k].score});
+    if (ShowHitSpeed) view.Series3.push_back({x, points[k].keySpeedTenths});
+  }
+}
+
+void Trainer::ShowHistoryOf(pugi::xml_node record) {
+  const pugi::xml_node drillRecord = CurrentLibRecord;
+  CurrentLibRecord = record;
+  ShowTestHistory();
+  CurrentLibRecord = drillRecord;
+}
+
+void Trainer::SpeedButtonStatusClick() {
+  view.PanelMainVisible = false;
+  // Only units 10 to 19 test into the record named with a trailing ideographic space; every
+  // other unit keeps its tests in its own record, so that is the one to show.
+  pugi::xml_node record = CurrentLibRecord;
+  if (LibNo >= 10 && LibNo <= 19 && FindIdeographicSpace(view.LabelLibName) == std::string::npos) {
+    record = FindChildByAttribute(CurrentStatus, "Lib", "LibName", view.LabelLibName + Texts().IdeographicSpace);
+  }
+  ShowHistoryOf(record);
+}
+
+void Trainer::SpeedButtonShowHitSpeedClick() {
+  ShowHitSpeed = view.SpeedButtonShowHitSpeed != Texts().ShowHitSpeedOn;
+  view.SpeedButtonShowHitSpeed = ShowHitSpeed ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
+  // The switch is a setting of the document: it must reach the next save.
+  ++ChangeCount;
+  ShowHistoryOf(ShownHistoryRecord);
+}
+
+void Trainer::SpeedButton7Click() {
+  static const std::string question = Utf8ToCp936("要清除当前单元所有测试记录吗？");
+  if (host_.ShowMessageBox(question, MessageButtons::YesNo) != MessageResult::Yes) return;
+  // The record on show is the one cleared, whichever record the drill uses meanwhile.
+  if (ClearSeries(ShownHistoryRecord)) ++ChangeCount;
+  ShowHistoryOf(ShownHistoryRecord);
+}
 
 void Trainer::SpeedButton6Click() {
   view.PanelTestResultVisible = false;
   view.PanelMainVisible = true;
   host_.FocusInput();
+}
+
+void Trainer::ResultPanelPageKey(std::int32_t page) {
+  if (!view.PanelTestResultVisible) {
+    ShowTestHistory();
+    view.PageControlHistory = page;
+  } else if (view.PageControlHistory != page) {
+    view.PageControlHistory = page;
+  } else {
+    SpeedButton6Click();
+  }
 }
 
 }  // namespace zm::trainer

@@ -45,6 +45,7 @@ void Trainer::PreparePass() {
       std::swap(order[d], order[j]);
     }
   }
+  if (PassMode == 1 && LibNo >= 0) LayOutTestText();
   FillPassList();
 }
 
@@ -82,6 +83,7 @@ void Trainer::StartTraining() {
   view.PanelTestVisible = false;
   view.PanelMainEnabled = true;
   view.LabelStatusName = Texts().StatusTraining;
+  view.InputPlace = DrillPlace::ItemPanel;
   KeyCount = 0;
   if (items.TailRoundsLeft() == 0) items.TailRoundsLeft() = items.TailTrainMaxTimes();
   ShortestWindowMs = 100000;

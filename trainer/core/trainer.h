@@ -22,6 +22,7 @@
 #include "common/scrambler.h"
 #include "trainer/core/item_table.h"
 #include "trainer/core/main_view.h"
+#include "trainer/core/test_report.h"
 #include "trainer/core/trainer_clock.h"
 #include "trainer/core/trainer_host.h"
 #include "trainer/core/unit_help_document.h"
@@ -128,10 +129,22 @@ class Trainer {
   // --- the unit test (test_run.cpp) ---
   void StartTest();
   std::int32_t DefaultTestSize();
+  // A right answer in a test: its piece of the test text vanishes, or turns red when failed.
+  void MarkTestItem();
+  // Before each presentation: pages the test pane once the answers reach its last line.
+  void ScrollTestPane();
   void EndTestPass();
+  // Numbers, evaluates and stores a full test pass in CurrentLibRecord.
+  void RecordTestResult(const TestMeasures& measures);
 
-  // --- the result panel (result_panel.cpp) ---
+  // --- the result panel with the test history (result_panel.cpp) ---
+  void ShowTestHistory();
+  void SpeedButtonStatusClick();
+  void SpeedButtonShowHitSpeedClick();
+  void SpeedButton7Click();
   void SpeedButton6Click();
+  // F1 (page 0) and F2 (page 1): open the panel on that page, turn to it, or close the panel.
+  void ResultPanelPageKey(std::int32_t page);
 
   // --- keys (key_dispatch.cpp) ---
   void FormKeyUp(std::int32_t key);
@@ -207,6 +220,11 @@ class Trainer {
   std::int32_t RetestCount = 0;
   bool RetestPending = false;
   std::int64_t TestStartMs = 0;  // monotonic
+  std::string TestSeparator;      // put after every piece of the test text
+  std::int32_t TestTextPos = 0;   // byte position of the current presentation's piece
+  std::int32_t TestItemSpan = 0;  // bytes of the piece answered last and its separator
+  // The record the result panel shows, which its clear button empties.
+  pugi::xml_node ShownHistoryRecord;
 
  private:
   // The display case of the answer box and the code box.
@@ -223,6 +241,14 @@ class Trainer {
   void ShowNoPass();
   void TakeSelectedLibrary();
   void PrepareTestPass();
+  // The test text: one piece per presentation, laid out after the pass order is chosen.
+  void LayOutTestText();
+  std::string RandomRootPiece(std::string_view itemText);
+  // Lines of the test pane's page, from the pane's height and the font at the caret; 0 when
+  // the pane cannot show a line.
+  std::int32_t TestPageLines(const TestPaneLayout& pane) const;
+  // The result panel on another record than the drill's, which stays current.
+  void ShowHistoryOf(pugi::xml_node record);
   void FillPassList();
 
   TrainerHost& host_;
@@ -238,6 +264,9 @@ class Trainer {
   std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
   std::int32_t itemChars_ = 0;  // characters the shown item counts for the speed figures
   UnitHelpDocument unitHelp_;
+  std::vector<std::int32_t> testPieceBytes_;  // by pass position
+  std::int32_t testCaretPos_ = 0;  // start of the piece answered last
+  bool testPaneScrolled_ = false;
 };
 
 }  // namespace zm::trainer

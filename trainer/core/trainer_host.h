@@ -2,12 +2,22 @@
 // The few things the core asks of the window it runs in: message boxes, the keyboard focus,
 // the window layout and the prompt timer. The main window implements it; tests record it.
 
+#include <cstdint>
 #include <string_view>
 
 namespace zm::trainer {
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageResult { Ok, Yes, No };
+
+// How the test pane wraps its text: only the window can tell where a line breaks.
+struct TestPaneLayout {
+  std::int32_t caretLine = 0;  // line of the caret, from 0
+  std::int32_t lineCount = 1;
+  std::int32_t height = 402;   // pixel height of the pane
+  std::int32_t border = 8;     // pixel width of its border
+  std::int32_t fontPixelHeight = 24;  // of the text at the caret
+};
 
 class TrainerHost {
  public:
@@ -31,6 +41,10 @@ class TrainerHost {
   virtual void StartPromptTimer() = 0;
   virtual void RestartPromptTimer() = 0;
   virtual void StopPromptTimer() = 0;
+
+  // Lays out the test text (code page 936) as the test pane shows it and tells where the byte
+  // position `caret` lies. A host without a test pane shows it all on one line.
+  virtual TestPaneLayout MeasureTestPane(std::string_view /*text*/, std::int32_t /*caret*/) { return {}; }
 };
 
 }  // namespace zm::trainer

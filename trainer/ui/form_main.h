@@ -16,6 +16,7 @@
 #include "trainer/core/trainer.h"
 #include "trainer/core/trainer_clock.h"
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,10 +24,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTextEdit;
 class QTimer;
 
 namespace zm::trainer {
+
+class HistoryChart;
 
 class TFormMain : public QWidget, public TrainerHost {
   Q_OBJECT
@@ -57,6 +61,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void StartPromptTimer() override;
   void RestartPromptTimer() override;
   void StopPromptTimer() override;
+  TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +87,13 @@ class TFormMain : public QWidget, public TrainerHost {
   void RenderItemPanel();
   void RenderLibraryPanel();
 
+  // The test pane and the result panel (form_main_test_pane.cpp, form_main_result_panel.cpp).
+  void BuildResultPanel();
+  void ShowTestText();
+  void RenderTestPane();
+  void RenderResultPanel();
+  void SpeedButton8Click();
+
   // Event handlers.
   void FormKeyUp(QKeyEvent* event);
   void TimerClockTimer();
@@ -103,6 +115,11 @@ class TFormMain : public QWidget, public TrainerHost {
   std::string shownItem_;
   std::string shownHelp_;
   bool shownHelpRootFont_ = false;
+  std::string shownTestText_;
+  bool shownTestRootFont_ = false;
+  std::size_t shownTestMarks_ = 0;
+  std::int32_t shownTestTopLine_ = 0;
+  std::string shownHistory_;
 
  public:
   // Controls, by their designed names.
@@ -164,6 +181,19 @@ class TFormMain : public QWidget, public TrainerHost {
 
   QFrame* PanelSetup = nullptr;
   QFrame* PanelTestResult = nullptr;
+  QTabWidget* PageControlHistory = nullptr;
+  QWidget* TabSheetTestResult = nullptr;
+  QWidget* TabSheetSpeedCurve = nullptr;
+  HistoryChart* Chart = nullptr;
+  QLabel* Label13 = nullptr;
+  QPushButton* SpeedButtonShowHitSpeed = nullptr;
+  QPushButton* SpeedButton7 = nullptr;
+  QCheckBox* CheckBoxShowHitSpeed = nullptr;
+  QLabel* Panel2 = nullptr;
+  QTextEdit* RichEditTestHistory = nullptr;
+  QPushButton* SpeedButton8 = nullptr;
+  QLabel* Panel3 = nullptr;
+  QPushButton* SpeedButton6 = nullptr;
 
   QTimer* TimerClock = nullptr;
   QTimer* TimerPrompt = nullptr;

@@ -239,11 +239,12 @@ void TFormMain::BuildItemPanel() {
 }
 
 void TFormMain::BuildTestPane() {
-  PanelTestInfo = AddPanel(PanelMain, "PanelTestInfo", QRect(600, 486, 186, 42));
+  // Beside the answer box, clear of the window's clock.
+  PanelTestInfo = AddPanel(PanelMain, "PanelTestInfo", QRect(612, 444, 178, 42));
   AddLabel(PanelTestInfo, "LabelTestTimeCaption", QStringLiteral("测试计时"), QRect(0, 0, 70, 20));
-  LabelTestTime = AddLabel(PanelTestInfo, "LabelTestTime", QString(), QRect(74, 0, 110, 20));
+  LabelTestTime = AddLabel(PanelTestInfo, "LabelTestTime", QString(), QRect(74, 0, 104, 20));
   AddLabel(PanelTestInfo, "LabelProcessCaption", QStringLiteral("进度:"), QRect(0, 21, 70, 20));
-  LabelProcess = AddLabel(PanelTestInfo, "LabelProcess", QString(), QRect(74, 21, 110, 20));
+  LabelProcess = AddLabel(PanelTestInfo, "LabelProcess", QString(), QRect(74, 21, 104, 20));
 
   // The test pane; the unit test run lays its text out here.
   PanelTest = AddPanel(PanelMain, "PanelTest", QRect(207, 37, 585, 494));
@@ -252,12 +253,18 @@ void TFormMain::BuildTestPane() {
   RichEditTest->setFont(PixelFace(QStringLiteral("宋体"), 24));
   RichEditTest->document()->setDocumentMargin(8);
   SetTextColour(RichEditTest, kClockColour);
-  Panel1 = AddPanel(PanelTest, "Panel1", QRect(0, 402, 585, 50));
+  // Answered pieces take the pane's own colour and vanish.
+  QPalette testPalette = RichEditTest->palette();
+  testPalette.setColor(QPalette::Base, kMainPanelColour);
+  RichEditTest->setPalette(testPalette);
+  // Room for the answer box, centred under the text.
+  Panel1 = AddPanel(PanelTest, "Panel1", QRect((585 - 220) / 2, 402, 220, 50));
   PanelPrompt = AddLabel(PanelTest, "PanelPrompt", QString(), QRect(0, 452, 585, 20));
   PanelPrompt->setAlignment(Qt::AlignCenter);
   PanelPage = AddLabel(PanelTest, "PanelPage", QString(), QRect(0, 472, 585, 20));
   PanelPage->setAlignment(Qt::AlignCenter);
   MovesWindow(PanelTest);
+  PanelTestInfo->raise();
 }
 
 void TFormMain::BuildLibraryPanel() {
@@ -325,6 +332,7 @@ void TFormMain::BuildLaterPanels() {
   PanelSetup->hide();
   PanelTestResult = AddPanel(this, "PanelTestResult", QRect(0, 0, 793, 532));
   PanelTestResult->hide();
+  BuildResultPanel();
 }
 
 }  // namespace zm::trainer

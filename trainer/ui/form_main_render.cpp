@@ -80,6 +80,8 @@ void TFormMain::RenderView() {
   ListBox1->setCurrentRow(v.ListBox1Selected);
 
   RenderItemPanel();
+  RenderTestPane();
+  RenderResultPanel();
   RenderLibraryPanel();
 
   if (focusWanted_) {

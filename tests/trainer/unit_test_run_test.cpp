@@ -1,0 +1,197 @@
+// The unit test pass: its size, the test text and its pieces, marking, paging and retests.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "tests/trainer/trainer_fixture.h"
+#include "trainer/core/document_attributes.h"
+
+namespace zm::trainer::test {
+namespace {
+
+// Items with their own four-letter code; item i has the stored time 100 + i, so the slowest
+// come last in the library.
+std::string Words(int count, const std::string& text = "") {
+  std::string items;
+  for (int i = 0; i < count; ++i) {
+    items += Item(text.empty() ? "词" + std::to_string(i) : text, "abcd", LowerHexText(static_cast<std::uint32_t>(100 + i)));
+  }
+  return items;
+}
+
+std::vector<std::string> Pieces(const std::string& utf8Text) {
+  std::vector<std::string> pieces;
+  std::istringstream in(utf8Text);
+  for (std::string piece; in >> piece;) pieces.push_back(piece);
+  return pieces;
+}
+
+TEST_F(TrainerTest, TestSizeFollowsTheUnitOrTheCountCommand) {
+  Create();
+  struct Case {
+    int items, command, expected;
+  };
+  const Case cases[] = {{30, -1, 60},  {49, -1, 98},   {50, -1, 50},   {120, -1, 120},
+                        {399, -1, 399}, {400, -1, 300}, {450, -1, 300}, {450, 25, 25}, {30, 100, 100}};
+  for (const Case& c : cases) {
+    trainer->items.ItemCount() = c.items;
+    trainer->CommandTestCount = c.command;
+    EXPECT_EQ(trainer->DefaultTestSize(), c.expected) << c.items << " items, :C " << c.command;
+    EXPECT_EQ(trainer->items.TailTestItemsCount(), c.expected);
+  }
+}
+
+TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
+  DocumentParts parts;
+  parts.libs = Library("二字词", 204, Words(30));
+  parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
+  StartLearning(parts);
+  random.script = {5, 0, 7};  // the shuffle swaps positions 0 and 5, then 2 and 9
+  trainer->FormKeyUp(vk::Enter);
+
+  EXPECT_EQ(trainer->items.PassLength(), 60);
+  const std::vector<std::string> pieces = Pieces(U(trainer->view.RichEditTest));
+  ASSERT_EQ(pieces.size(), 60u);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(pieces[i], pieces[i + 30]) << i;
+  // The slowest first (29, 28, ...), shuffled.
+  EXPECT_EQ(pieces[0], "词24");
+  EXPECT_EQ(pieces[1], "词28");
+  EXPECT_EQ(pieces[2], "词20");
+  EXPECT_EQ(pieces[9], "词27");
+  EXPECT_EQ(std::set<std::string>(pieces.begin(), pieces.begin() + 30).size(), 30u);
+  EXPECT_EQ(trainer->TestSeparator, " ");
+  EXPECT_FALSE(trainer->view.RichEditTestRootFont);
+  EXPECT_EQ(ShownItem(), pieces[0]) << "the presentations follow the text";
+  EXPECT_TRUE(trainer->view.PanelTestVisible);
+  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::TestPane);
+  EXPECT_EQ(trainer->view.PanelPage, "1/1");
+  EXPECT_EQ(trainer->view.LabelRoundCount, "60/0/0");
+}
+
+TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Item("（甲）乙", "a") + Item("丙", "b") + Item("（）", "c"));
+  StartLearning(parts);
+  // The shuffle draws three times and keeps the order; then one draw per root piece: the
+  // first item draws "（", "）" and then "乙"; the item of parentheses draws nothing.
+  random.script = {0, 0, 0, 0, 2, 3, 0, 1, 0};
+  random.bounds.clear();
+  trainer->FormKeyUp(vk::Enter);
+
+  EXPECT_EQ(U(trainer->view.RichEditTest), "乙 丙  甲 丙  ");
+  EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{6, 5, 4, 4, 4, 4, 1, 4, 1}));
+  EXPECT_TRUE(trainer->view.RichEditTestRootFont);
+  EXPECT_EQ(ShownItem(), "（甲）乙") << "the item panel keeps the whole item";
+
+  Type("a");
+  Type("c");  // wrong
+  Type("b");
+  Type("c");  // the empty piece: only its separator is marked
+  const std::vector<TestMark>& marks = trainer->view.RichEditTestMarks;
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ((std::vector<std::int32_t>{marks[0].pos, marks[0].length, marks[1].pos, marks[1].length, marks[2].pos,
+                                       marks[2].length}),
+            (std::vector<std::int32_t>{0, 3, 3, 3, 6, 1}));
+  EXPECT_FALSE(marks[0].failed);
+  EXPECT_TRUE(marks[1].failed) << "a failed item turns red";
+  EXPECT_FALSE(marks[2].failed);
+  EXPECT_EQ(trainer->TestTextPos, 7);
+}
+
+TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
+  const std::pair<int, const char*> cases[] = {{51, "　 "}, {206, "　 "}, {204, " "}, {24, " "}, {0, " "}};
+  for (const auto& [libNo, separator] : cases) {
+    DocumentParts parts;
+    parts.libs = Library("笔画", libNo, Item("甲", "abcd") + Item("乙", "abcd", "BB7"));
+    StartLearning(parts);
+    random.script.clear();
+    trainer->FormKeyUp(vk::Enter);
+    const std::string sep = separator;
+    EXPECT_EQ(U(trainer->view.RichEditTest), "甲" + sep + "乙" + sep + "甲" + sep + "乙" + sep) << libNo;
+  }
+}
+
+TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsRecorded) {
+  std::string items;
+  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"}) items += Item(root, "a");
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, items);
+  StartLearning(parts);
+  trainer->TimerClockTimer();
+  trainer->FormKeyUp(vk::Enter);
+  ASSERT_EQ(trainer->items.PassLength(), 20);
+  for (int i = 0; i < 20; ++i) {
+    if (i < 3) Type("b");
+    AnswerRight(500);
+  }
+  const pugi::xml_node record = trainer->CurrentLibRecord;
+  EXPECT_STREQ(record.attribute("TestCount").value(), "1");
+  EXPECT_NE(U(record.child("Test").next_sibling().text().get()).find("测试数量：20"), std::string::npos);
+  EXPECT_EQ(trainer->RetestCount, 3);
+  EXPECT_TRUE(trainer->RetestPending);
+  EXPECT_EQ(trainer->items.PassLength(), 3);
+  EXPECT_EQ(Pieces(U(trainer->view.RichEditTest)).size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(trainer->items.PassOrder(k), k) << "the failed items, in index order";
+  }
+  EXPECT_FALSE(trainer->view.PanelTestResultVisible);
+
+  Type("b");
+  for (int i = 0; i < 3; ++i) AnswerRight(500);
+  EXPECT_EQ(trainer->RetestCount, 1);
+  EXPECT_EQ(trainer->items.PassLength(), 1);
+
+  AnswerRight(500);
+  EXPECT_EQ(trainer->RetestCount, 0);
+  EXPECT_FALSE(trainer->RetestPending);
+  EXPECT_TRUE(trainer->view.PanelTestResultVisible) << "a pass without failures shows the history";
+  EXPECT_FALSE(trainer->view.PanelMainVisible);
+  EXPECT_STREQ(record.attribute("TestCount").value(), "1") << "retests are not recorded";
+  EXPECT_EQ(std::string(record.child("Test").text().get()).size(), 12u) << "one group in the series entry";
+  EXPECT_EQ(trainer->view.Series1.size(), 1u);
+
+  // Esc returns to training with a full set of rounds.
+  trainer->FormKeyUp(vk::Esc);
+  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_FALSE(trainer->view.PanelTestResultVisible);
+  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
+}
+
+TEST_F(TrainerTest, TestPaneTurnsAPageWhenTheAnswersReachItsLastLine) {
+  DocumentParts parts;
+  parts.libs = Library("二字词", 204, Words(20, "词语"));
+  parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
+  StartLearning(parts);
+  // Two pieces ("词语" and a space) to a line; the pane shows three lines of 24-pixel text.
+  host.testLineBytes = 10;
+  host.testPane.height = 109;
+  trainer->FormKeyUp(vk::Enter);
+  EXPECT_EQ(trainer->view.PanelPage, "1/7") << "20 lines, 3 to a page";
+
+  // After answer k the caret is at the start of piece k, on line k / 2.
+  const std::pair<int, const char*> expected[] = {{0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {2, "2/7"},
+                                                  {2, "2/7"}, {2, "2/7"}, {2, "2/7"}, {4, "3/7"}, {4, "3/7"}};
+  for (int k = 0; k < 10; ++k) {
+    AnswerRight(500);
+    EXPECT_EQ(trainer->view.RichEditTestTopLine, expected[k].first) << k;
+    EXPECT_EQ(trainer->view.PanelPage, expected[k].second) << k;
+  }
+}
+
+TEST_F(TrainerTest, APaneWithoutRoomForTwoLinesNeverPages) {
+  DocumentParts parts;
+  parts.libs = Library("二字词", 204, Words(20, "词语"));
+  parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
+  StartLearning(parts);
+  host.testLineBytes = 5;
+  host.testPane.height = 40;
+  trainer->FormKeyUp(vk::Enter);
+  for (int k = 0; k < 10; ++k) AnswerRight(500);
+  EXPECT_EQ(trainer->view.RichEditTestTopLine, 0);
+  EXPECT_EQ(trainer->view.PanelPage, "1/41");
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

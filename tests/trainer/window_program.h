@@ -1,0 +1,46 @@
+#pragma once
+// The launcher and the main window on a program folder of their own, on a learner's document
+// written by the test, past the splash. The window has no pictures.
+
+#include <QTest>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+#include "common/scrambler.h"
+#include "tests/support/test_support.h"
+#include "trainer/ui/form_main.h"
+#include "trainer/ui/form_start.h"
+#include "trainer/ui/qt_text.h"
+
+namespace zm::trainer {
+
+struct WindowProgram {
+  explicit WindowProgram(const char* documentUtf8) {
+    std::filesystem::create_directories(dir.path() / "users");
+    ScramblerState state;
+    WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(documentUtf8));
+    launcher = std::make_unique<TFormStart>(dir.path());
+    launcher->Timer1->stop();
+    launcher->Timer2->stop();
+    main = std::make_unique<TFormMain>(dir.path(), launcher.get());
+    launcher->SetMainForm(main.get());
+    launcher->show();
+    main->Handle([this] { main->Core().ApplySelectedLibrary(); });
+    launcher->StartLearning();
+  }
+
+  QString Item() const { return main->RichEditC->toPlainText(); }
+  // The code of the item on show, as the core expects it.
+  QString Code() const { return Q(main->Core().view.EditM); }
+  void Type(const QString& letters) {
+    for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
+  }
+
+  zm::test::TempDir dir;
+  std::unique_ptr<TFormStart> launcher;
+  std::unique_ptr<TFormMain> main;
+};
+
+}  // namespace zm::trainer

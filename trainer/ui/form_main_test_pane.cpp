@@ -1,0 +1,150 @@
+// The test pane: the test text with its answered pieces recoloured, paged as the answers move
+// down, and the answer box and code panel moved into it while a test runs.
+
+#include <QAbstractTextDocumentLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "platform/root_font.h"
+#include "trainer/ui/form_main.h"
+#include "trainer/ui/qt_text.h"
+#include "trainer/ui/window_fonts.h"
+
+namespace zm::trainer {
+namespace {
+
+const QColor kTestTextColour(0x1E, 0x28, 0xAC);
+const QColor kTestPaneColour(0xE6, 0xE7, 0xE8);
+const QColor kFailedColour(0xFF, 0x00, 0x00);
+// Lines of the test text are 1.29 times the font's height apart, as the pane's paging counts.
+constexpr double kLineSpacing = 1.29;
+
+// A byte position of a code page 936 text as a position in its UTF-16 form.
+int Utf16Position(std::string_view text, std::int32_t bytes) {
+  const auto end = static_cast<std::size_t>(std::clamp<std::int32_t>(bytes, 0, static_cast<std::int32_t>(text.size())));
+  return static_cast<int>(Cp936ToUtf16(text.substr(0, end)).size());
+}
+
+// The top of a line of the document (lines counted from 0 over all blocks), or -1.
+qreal LineTop(QTextDocument* document, std::int32_t line) {
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (line < layout->lineCount()) {
+      return document->documentLayout()->blockBoundingRect(block).top() + layout->lineAt(line).y();
+    }
+    line -= layout->lineCount();
+  }
+  return -1;
+}
+
+}  // namespace
+
+void TFormMain::ShowTestText() {
+  const MainView& v = core_->view;
+  if (shownTestText_ == v.RichEditTest && shownTestRootFont_ == v.RichEditTestRootFont) return;
+  shownTestText_ = v.RichEditTest;
+  shownTestRootFont_ = v.RichEditTestRootFont;
+  shownTestMarks_ = 0;
+  shownTestTopLine_ = 0;
+
+  RichEditTest->setPlainText(Q(v.RichEditTest));
+  QTextDocument* document = RichEditTest->document();
+  const int pixels = v.RichEditTestRootFont ? 25 : 24;
+  QTextCursor all(document);
+  all.select(QTextCursor::Document);
+  QTextCharFormat format;
+  format.setFont(PixelFace(QStringLiteral("宋体"), pixels));
+  format.setForeground(kTestTextColour);
+  all.mergeCharFormat(format);
+  QTextBlockFormat lines;
+  lines.setLineHeight(pixels * kLineSpacing, QTextBlockFormat::FixedHeight);
+  all.mergeBlockFormat(lines);
+  if (v.RichEditTestRootFont) ApplyRootFont(*document);
+  // Room below the text, so that the last page can be scrolled to the top like every other.
+  QTextFrameFormat frame = document->rootFrame()->frameFormat();
+  frame.setBottomMargin(RichEditTest->height());
+  document->rootFrame()->setFrameFormat(frame);
+  document->setTextWidth(RichEditTest->width());
+  RichEditTest->verticalScrollBar()->setValue(0);
+}
+
+TestPaneLayout TFormMain::MeasureTestPane(std::string_view text, std::int32_t caret) {
+  ShowTestText();
+  QTextDocument* document = RichEditTest->document();
+  document->documentLayout()->documentSize();  // lays the whole text out
+  const int position = Utf16Position(text, caret);
+  const QTextBlock caretBlock = document->findBlock(position);
+
+  TestPaneLayout pane;
+  pane.lineCount = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (block == caretBlock) pane.caretLine = pane.lineCount + layout->lineForTextPosition(position - block.position()).lineNumber();
+    pane.lineCount += layout->lineCount();
+  }
+  pane.height = RichEditTest->height();
+  pane.border = static_cast<std::int32_t>(document->documentMargin());
+  QTextCursor atCaret(document);
+  atCaret.setPosition(std::min(position + 1, document->characterCount() - 1));
+  const QFont font = atCaret.charFormat().font();
+  pane.fontPixelHeight = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  return pane;
+}
+
+void TFormMain::RenderTestPane() {
+  const MainView& v = core_->view;
+  // A new pass starts without answers; its text may be the same as the last one's.
+  if (v.RichEditTestMarks.size() < shownTestMarks_) shownTestText_.clear();
+  ShowTestText();
+  QTextDocument* document = RichEditTest->document();
+  for (; shownTestMarks_ < v.RichEditTestMarks.size(); ++shownTestMarks_) {
+    const TestMark& mark = v.RichEditTestMarks[shownTestMarks_];
+    QTextCursor span(document);
+    span.setPosition(Utf16Position(v.RichEditTest, mark.pos));
+    span.setPosition(Utf16Position(v.RichEditTest, mark.pos + mark.length), QTextCursor::KeepAnchor);
+    QTextCharFormat colour;
+    // A clean answer takes the pane's own colour and vanishes.
+    colour.setForeground(mark.failed ? kFailedColour : kTestPaneColour);
+    span.mergeCharFormat(colour);
+  }
+  if (shownTestTopLine_ != v.RichEditTestTopLine) {
+    const qreal top = LineTop(document, v.RichEditTestTopLine);
+    if (top >= 0) {
+      shownTestTopLine_ = v.RichEditTestTopLine;
+      RichEditTest->verticalScrollBar()->setValue(static_cast<int>(top - document->documentMargin()));
+    }
+  }
+  PanelPage->setText(Q(v.PanelPage));
+
+  // While a test runs, the answer box sits below the text and the code panel over it.
+  const bool inTest = v.InputPlace == DrillPlace::TestPane;
+  QWidget* inputPanel = inTest ? Panel1 : PanelText;
+  if (EditInput->parentWidget() != inputPanel) {
+    EditInput->setParent(inputPanel);
+    EditInput->show();
+  }
+  QWidget* codePanel = inTest ? PanelTest : PanelText;
+  if (PanelM->parentWidget() != codePanel) {
+    PanelM->setParent(codePanel);
+    PanelM->setVisible(v.PanelMVisible);
+  }
+  if (inTest) {
+    EditInput->move(10, v.DisplayType == 0 ? 9 : 4);
+    PanelM->move((PanelTest->width() - PanelM->width()) / 2, (PanelTest->height() - PanelM->height()) / 2 + 100);
+    PanelM->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelM->setLineWidth(2);
+  } else {
+    PanelM->move((PanelText->width() - PanelM->width()) / 2 + 2, 95);
+    PanelM->setFrameStyle(QFrame::NoFrame);
+  }
+}
+
+}  // namespace zm::trainer

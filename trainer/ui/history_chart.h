@@ -1,0 +1,35 @@
+#pragma once
+// The test history curve: one point per test for the average speed, the score and the
+// keystroke speed (times ten), 12 units apart, on a flat chart with its legend at the bottom.
+
+#include <QChartView>
+#include <vector>
+
+#include "trainer/core/main_view.h"
+
+class QLineSeries;
+class QValueAxis;
+
+namespace zm::trainer {
+
+class HistoryChart : public QChartView {
+ public:
+  explicit HistoryChart(QWidget* parent);
+
+  // Shows the three series; the keystroke series is drawn only when `keySpeedShown`.
+  void ShowSeries(const std::vector<ChartPoint>& speed, const std::vector<ChartPoint>& score,
+                  const std::vector<ChartPoint>& keySpeed, bool keySpeedShown);
+
+  QLineSeries* Series1 = nullptr;  // average speed
+  QLineSeries* Series2 = nullptr;  // score
+  QLineSeries* Series3 = nullptr;  // keystroke speed × 10
+
+ private:
+  QValueAxis* axisX_ = nullptr;
+  QValueAxis* axisY_ = nullptr;
+  // What the chart shows now, so that an unchanged history is not drawn again.
+  std::vector<ChartPoint> shown_[3];
+  bool keySpeedShown_ = true;
+};
+
+}  // namespace zm::trainer
