@@ -98,3 +98,27 @@ e2e_start_rootdrill() {
   ROOTDRILL_WINDOW=$(e2e_wait_window "$ROOTDRILL_TITLE") ||
     e2e_fail "rootdrill showed no main window; its output: $(cat "$WORK/rootdrill.log")"
 }
+
+# e2e_click_rootdrill X Y: clicks a point given inside rootdrill's 793 x 532 main panel (at 2,2
+# in the small layout).
+e2e_click_rootdrill() {
+  eval "$(xdotool getwindowgeometry --shell "$ROOTDRILL_WINDOW")"
+  xdotool mousemove $((X + 2 + $1)) $((Y + 2 + $2)) click 1
+  sleep 0.3
+}
+
+# e2e_quit_rootdrill: "退　出", which saves the learner's document, and waits for the end.
+e2e_quit_rootdrill() {
+  e2e_click_rootdrill 102 446
+  for _ in $(seq 1 50); do
+    kill -0 "$ROOTDRILL_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  e2e_fail "rootdrill did not end after 退　出"
+}
+
+# e2e_saved_document: the learner's document as saved, in UTF-8.
+e2e_saved_document() {
+  "$WORK/zmcodec" decode "$WORK/users/user0.dat" "$WORK/saved.xml" --utf8
+  cat "$WORK/saved.xml"
+}

@@ -18,11 +18,6 @@ cat >"$WORK/plain.xml" <<'XML'
 XML
 "$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
 
-saved() {
-  "$WORK/zmcodec" decode "$WORK/users/user0.dat" "$WORK/saved.xml" --utf8
-  cat "$WORK/saved.xml"
-}
-
 e2e_start_rootdrill
 xdotool key Return
 sleep 0.3
@@ -33,16 +28,10 @@ xdotool type --delay 150 a
 sleep 0.3
 xdotool key F2 Escape
 sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$ROOTDRILL_WINDOW")"
-xdotool mousemove $((X + 2 + 102)) $((Y + 2 + 446)) click 1  # 退　出
-for _ in $(seq 1 50); do
-  kill -0 "$ROOTDRILL_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$ROOTDRILL_PID" 2>/dev/null && e2e_fail "rootdrill did not end after 退　出"
+e2e_quit_rootdrill
 
-record=$(saved | tr -d '\r\n' | grep -o '<Lib LibName="笔画" [^>]*TestCount[^>]*>.*</Lib>' || true)
-[ -n "$record" ] || e2e_fail "no test record was saved: $(saved)"
+record=$(e2e_saved_document | tr -d '\r\n' | grep -o '<Lib LibName="笔画" [^>]*TestCount[^>]*>.*</Lib>' || true)
+[ -n "$record" ] || e2e_fail "no test record was saved: $(e2e_saved_document)"
 echo "$record" | grep -q 'TestCount="1" LastSavePos="1"' || e2e_fail "the test was not numbered once: $record"
 echo "$record" | grep -Eq '<Test No="0"> [0-9]{3,} [0-9]{3,} [0-9]{3,}</Test>' || e2e_fail "no series group: $record"
 echo "$record" | grep -q '<Test No="1">　　学习单元：笔画 .*测试数量：6 .*评　　价：' || e2e_fail "no report in slot 1: $record"

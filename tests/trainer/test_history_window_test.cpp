@@ -47,17 +47,7 @@ const QColor kPaneColour(0xE6, 0xE7, 0xE8);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 struct Program : WindowProgram {
-  explicit Program(const char* unit) : WindowProgram(Document(unit).c_str()) {}
-  static std::string Document(const char* unit) {
-    std::string document = kDocument;
-    document.replace(document.find("%s"), 2, unit);
-    return document;
-  }
-  // Keys go where the window's key preview takes them: to the focused control, or the window.
-  void Key(Qt::Key key) {
-    QWidget* target = main->focusWidget() != nullptr ? main->focusWidget() : main.get();
-    QTest::keyClick(target, key);
-  }
+  explicit Program(const char* unit) : WindowProgram(DocumentOpenAt(kDocument, unit).c_str()) {}
   QColor ColourAt(int position) const {
     QTextCursor cursor(main->RichEditTest->document());
     cursor.setPosition(position + 1);

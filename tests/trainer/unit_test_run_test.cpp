@@ -159,15 +159,24 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
 }
 
-TEST_F(TrainerTest, TestPaneTurnsAPageWhenTheAnswersReachItsLastLine) {
-  DocumentParts parts;
-  parts.libs = Library("二字词", 204, Words(20, "词语"));
-  parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
-  StartLearning(parts);
-  // Two pieces ("词语" and a space) to a line; the pane shows three lines of 24-pixel text.
-  host.testLineBytes = 10;
-  host.testPane.height = 109;
-  trainer->FormKeyUp(vk::Enter);
+class TestPaneTest : public TrainerTest {
+ protected:
+  // A test of twenty words "词语" (40 pieces of 5 bytes with their separators) on a pane that
+  // breaks its lines every `lineBytes` bytes and is `paneHeight` pixels high.
+  void StartWordTest(std::int32_t lineBytes, std::int32_t paneHeight) {
+    DocumentParts parts;
+    parts.libs = Library("二字词", 204, Words(20, "词语"));
+    parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
+    StartLearning(parts);
+    host.testLineBytes = lineBytes;
+    host.testPane.height = paneHeight;
+    trainer->FormKeyUp(vk::Enter);
+  }
+};
+
+TEST_F(TestPaneTest, TurnsAPageWhenTheAnswersReachItsLastLine) {
+  // Two pieces to a line; the pane shows three lines of 24-pixel text.
+  StartWordTest(10, 109);
   EXPECT_EQ(trainer->view.PanelPage, "1/7") << "20 lines, 3 to a page";
 
   // After answer k the caret is at the start of piece k, on line k / 2.
@@ -180,14 +189,8 @@ TEST_F(TrainerTest, TestPaneTurnsAPageWhenTheAnswersReachItsLastLine) {
   }
 }
 
-TEST_F(TrainerTest, APaneWithoutRoomForTwoLinesNeverPages) {
-  DocumentParts parts;
-  parts.libs = Library("二字词", 204, Words(20, "词语"));
-  parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
-  StartLearning(parts);
-  host.testLineBytes = 5;
-  host.testPane.height = 40;
-  trainer->FormKeyUp(vk::Enter);
+TEST_F(TestPaneTest, WithoutRoomForTwoLinesItNeverPages) {
+  StartWordTest(5, 40);
   for (int k = 0; k < 10; ++k) AnswerRight(500);
   EXPECT_EQ(trainer->view.RichEditTestTopLine, 0);
   EXPECT_EQ(trainer->view.PanelPage, "1/41");

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "common/scrambler.h"
 #include "tests/support/test_support.h"
@@ -15,6 +16,13 @@
 #include "trainer/ui/qt_text.h"
 
 namespace zm::trainer {
+
+// A document whose status names its unit by "%s", made to open the unit given.
+inline std::string DocumentOpenAt(const char* document, const char* unit) {
+  std::string text = document;
+  text.replace(text.find("%s"), 2, unit);
+  return text;
+}
 
 struct WindowProgram {
   explicit WindowProgram(const char* documentUtf8) {
@@ -36,6 +44,11 @@ struct WindowProgram {
   QString Code() const { return Q(main->Core().view.EditM); }
   void Type(const QString& letters) {
     for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
+  }
+  // Keys go where the window's key preview takes them: to the focused control, or the window.
+  void Key(Qt::Key key) {
+    QWidget* target = main->focusWidget() != nullptr ? main->focusWidget() : main.get();
+    QTest::keyClick(target, key);
   }
 
   zm::test::TempDir dir;
