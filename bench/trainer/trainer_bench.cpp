@@ -33,6 +33,10 @@ class QuietHost : public TrainerHost {
   void StartPromptTimer() override {}
   void RestartPromptTimer() override {}
   void StopPromptTimer() override {}
+  bool RegisterShowHideHotKey() override { return true; }
+  void UnregisterShowHideHotKey() override {}
+  void ShowHelpWindow() override {}
+  void ShowAboutBox() override {}
 };
 
 // Every reading of the monotonic clock is 700 ms after the one before: every answer is timed.

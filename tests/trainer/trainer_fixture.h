@@ -33,11 +33,19 @@ class RecordingHost : public TrainerHost {
   void ShowPlainMessage(std::string_view text) override { messages.push_back(U(text)); }
   void FocusInput() override {}
   bool EditLookupHasFocus() const override { return lookupHasFocus; }
-  bool MemoHelpHasFocus() const override { return false; }
+  bool MemoHelpHasFocus() const override { return memoHelpHasFocus; }
   void ArrangeWindow() override { ++arrangeCount; }
   void StartPromptTimer() override { promptRunning = true; }
   void RestartPromptTimer() override { promptRunning = true; }
   void StopPromptTimer() override { promptRunning = false; }
+  bool RegisterShowHideHotKey() override {
+    ++hotKeyRegistrations;
+    hotKeyRegistered = !hotKeyTaken;
+    return hotKeyRegistered;
+  }
+  void UnregisterShowHideHotKey() override { hotKeyRegistered = false; }
+  void ShowHelpWindow() override { ++helpWindowOpenings; }
+  void ShowAboutBox() override { ++aboutBoxOpenings; }
 
   // The test pane breaks its text after every testLineBytes bytes; 0 keeps it on one line.
   TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override {
@@ -56,6 +64,12 @@ class RecordingHost : public TrainerHost {
   int arrangeCount = 0;
   bool lookupHasFocus = false;
   bool promptRunning = false;
+  bool memoHelpHasFocus = false;
+  bool hotKeyTaken = false;  // another program holds the show/hide key
+  bool hotKeyRegistered = false;
+  int hotKeyRegistrations = 0;
+  int helpWindowOpenings = 0;
+  int aboutBoxOpenings = 0;
 };
 
 class FixedClock : public TrainerClock {

@@ -1,8 +1,10 @@
-// Asking for help instead of answering: the code panel shows the expected codes for a second,
-// and the item counts as failed. The key-table pictures toggle on their function keys.
+// Asking for help instead of answering: the code panel shows the expected codes for a second
+// with the item's memory hints, and the item counts as failed. The key-table pictures toggle
+// on their function keys.
 
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
+#include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer {
@@ -10,7 +12,14 @@ namespace zm::trainer {
 void Trainer::ShowHint(std::int32_t key) {
   if (!PassRunning()) return;
   host_.StartPromptTimer();
+  // In a test the memory panes stay empty; the association, if any, joins the codes instead.
+  const pugi::xml_attribute association = CurrentItem.attribute("a");
+  view.RichEditMVisible = PassMode == 1 && association;
+  if (view.RichEditMVisible) {
+    view.RichEditM = LibNo < 0 ? view.EditM : view.EditM + " " + association.value();
+  }
   view.PanelMVisible = true;
+  ShowMemoryHints();
   // A hint fails the item like a wrong answer, but is no error of the pass.
   if (ItemClean) {
     ++WrongCount;
@@ -23,6 +32,33 @@ void Trainer::ShowHint(std::int32_t key) {
   } else {
     view.EditInput = std::string(TrimBlanks(view.EditInput));
   }
+}
+
+void Trainer::ShowMemoryHints() {
+  if (PassMode == 1) return;
+  const pugi::xml_attribute shape = CurrentItem.attribute("s");
+  const pugi::xml_attribute association = CurrentItem.attribute("a");
+  // Codes are letters, so the caption's second byte is its second character. Read as shown:
+  // in small letters it is never "D", and every code of two letters or more gets both hints.
+  const std::string& caption = view.PanelMCaption;
+  if ((LibNo == 12 || LibNo == 13) && caption.size() >= 2 && caption[1] != 'D') {
+    std::string text;
+    if (shape) text += Texts().ShapeMemory + shape.value() + "\r\n\r\n";
+    if (association) text += Texts().AssociationMemory + association.value();
+    view.RichEditAssociate = std::move(text);
+    view.RichEditAssociateCentred = false;
+    view.RichEditAssociateRootFont = true;
+  } else if (LibNo >= 200) {
+    // Units from 200 on show an example of the item in use instead.
+    view.RichEditAssociate.clear();
+    view.RichEditExample = association ? view.RichEditC + ": " + association.value() : std::string();
+    view.RichEditExampleVisible = true;
+  } else {
+    view.RichEditAssociateCentred = true;
+    if (association) view.RichEditAssociate = "\r\n\r\n" + std::string(association.value());
+    view.RichEditAssociateRootFont = LibNo < 20;
+  }
+  host_.RestartPromptTimer();
 }
 
 void Trainer::TimerPromptTimer() {

@@ -11,7 +11,10 @@ void Trainer::FormKeyUp(std::int32_t key) {
   // The show/hide hot key belongs to the window, not to the drill.
   if (key == HotKey) return;
   // A colon begins a typed command, which is never judged as an answer.
-  if (!view.EditInput.empty() && view.EditInput.front() == ':' && key != vk::Esc) return;
+  if (!view.EditInput.empty() && view.EditInput.front() == ':') {
+    if (key == vk::Enter) RunCommand(view.EditInput);
+    if (key != vk::Esc) return;
+  }
   if (host_.MemoHelpHasFocus() || view.PanelSelectLibsVisible) return;
   if (view.PanelTestResultVisible && key != vk::Enter && key != vk::Esc && key != vk::F1 && key != vk::F2) return;
 

@@ -15,8 +15,13 @@ enum class ItemColour {
 };
 
 // Where the answer box and the code panel sit: on the item panel while training, on the test
-// pane while a test runs.
-enum class DrillPlace { ItemPanel, TestPane };
+// pane while a test runs; while the lookup box is in use the answer box is out of sight and
+// the code panel shows the looked-up code on the item panel.
+enum class DrillPlace { ItemPanel, TestPane, LookupBox };
+
+// The faces of the answer box and the code panel: as designed until the settings panel sets
+// them by the display case.
+enum class CodeFace { AsDesigned, Song, Arial };
 
 // An answered piece of the test text, with its separator: bytes from `pos`.
 struct TestMark {
@@ -68,12 +73,21 @@ struct MainView {
   bool PanelRulesVisible = false;
   std::int32_t PanelTextTop = 200;
   DrillPlace InputPlace = DrillPlace::ItemPanel;
+  bool PanelTextVisible = true;
+
+  // Hints. RichEditM covers the code panel with the codes and the association in a test;
+  // the window sizes it down when that text takes more than one line.
+  bool RichEditMVisible = false;
+  bool RichEditAssociateCentred = true;
+  bool RichEditAssociateRootFont = false;
+  std::string EditLookup;
 
   // The display case and the sizes that follow it.
   std::int32_t DisplayType = 0;  // 0 capitals, 1 small letters
   std::int32_t EditInputFontSize = 16;
   std::int32_t EditInputHeight = 27;
   std::int32_t PanelMFontSize = 16;
+  CodeFace CodeFaces = CodeFace::AsDesigned;
 
   // Panels.
   bool PanelMainVisible = true;
@@ -110,6 +124,19 @@ struct MainView {
   bool MemoHelpVisible = false;
   bool MemoHelpWideBorder = true;  // border 10; the coding-rule units use 0
   bool MemoHelpRootFont = false;
+
+  // The settings panel: its boxes as the learner sets them; the hot-key box is Trainer::HotKey.
+  bool PanelSetupVisible = false;
+  std::int32_t RadioGroupDisplayType = 0;
+  std::int32_t CSpinEditTailTrainItemsCount = 11;
+  std::int32_t TailTrainItemsCountMin = 11;
+  std::int32_t TailTrainItemsCountMax = 11;
+  std::int32_t CSpinEditCSpinEditTailTrainMaxCount = 1;
+
+  // The whole window, disabled while the help window or the About box is open; after
+  // ":MODIFYHELP" the help panes are editable and the rules and test panes selectable.
+  bool MainWindowEnabled = true;
+  bool HelpEditable = false;
 };
 
 }  // namespace zm::trainer

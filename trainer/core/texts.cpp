@@ -25,7 +25,15 @@ TrainerTexts::TrainerTexts()
       SaveFailed(Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。")),
       RestoreMissingFile(Utf8ToCp936("恢复中断，找不到备份文件：")),
       OversizedLibraryBefore(Utf8ToCp936("单元库“")),
-      OversizedLibraryAfter(Utf8ToCp936("”超过 50000 个字词，只打开前 50000 个。")) {}
+      OversizedLibraryAfter(Utf8ToCp936("”超过 50000 个字词，只打开前 50000 个。")),
+      ShapeMemory(Utf8ToCp936("字形记忆：")),
+      AssociationMemory(Utf8ToCp936("联想记忆：")),
+      TestCountFormat(Utf8ToCp936("  指定测试数量命令格式\t\r  :C 数值")),
+      TestCountTooSmall(Utf8ToCp936("测试数量不能少于20")),
+      TestCountTooLarge(Utf8ToCp936("测试数量不能多于50000")),
+      WindowHotKeyConflict(Utf8ToCp936("窗口显示/隐藏热键冲突！")),
+      HelpTitle(Utf8ToCp936("《青禾学苑》帮助：")),
+      HelpTitleChosen(Utf8ToCp936("《青禾学苑》帮助: ")) {}
 
 const TrainerTexts& Texts() {
   static const TrainerTexts texts;

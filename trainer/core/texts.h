@@ -34,6 +34,16 @@ struct TrainerTexts {
   std::string RestoreMissingFile;  // followed by the backup file's name
   std::string OversizedLibraryBefore;  // "单元库“" + name + ...
   std::string OversizedLibraryAfter;   // ... + "”超过 50000 个字词，只打开前 50000 个。"
+
+  // Hints, typed commands, the settings panel and the help window.
+  std::string ShapeMemory;        // 字形记忆：
+  std::string AssociationMemory;  // 联想记忆：
+  std::string TestCountFormat;    // the form of ":C", shown when its number cannot be read
+  std::string TestCountTooSmall;  // 测试数量不能少于20
+  std::string TestCountTooLarge;  // 测试数量不能多于50000
+  std::string WindowHotKeyConflict;  // 窗口显示/隐藏热键冲突！
+  std::string HelpTitle;          // 《青禾学苑》帮助： as the window opens
+  std::string HelpTitleChosen;    // 《青禾学苑》帮助:  once a topic is chosen from the list
 };
 
 const TrainerTexts& Texts();

@@ -88,6 +88,10 @@ class Trainer {
   void LoadUnitHelpDocument();
   std::string UnitHelpOf(std::string_view helpKey);
   void SaveUnitHelpDocument();
+  // The library panel's help pane changed: only the learner's typing reaches the document.
+  void MemoHelpChange(std::string_view paneText);
+  // The program ends: the unit help is written when it changed since it was last written.
+  void ReleaseUnitHelpDocument();
 
   // --- libraries (libraries.cpp) ---
   bool ApplySelectedLibrary();
@@ -116,8 +120,31 @@ class Trainer {
 
   // --- hints (hints.cpp) ---
   void ShowHint(std::int32_t key);
+  void ShowMemoryHints();
   void TimerPromptTimer();
   void ToggleKeyTable(std::int32_t picture);
+
+  // --- the lookup box (lookup_box.cpp) ---
+  void EditLookupEnter();
+  void EditLookupChange(std::string_view text);
+  // Leaving the box, by the focus moving on, Esc or a click on the item panel: the drill comes
+  // back as it was, with the answer box in place.
+  void EditLookupExit();
+
+  // --- typed commands (commands.cpp) ---
+  void RunCommand(std::string_view inputText);
+
+  // --- the settings panel (settings_panel.cpp) ---
+  void SpeedButtonSetupClick();
+  void SpeedButton3Click();
+  void SpeedButton5Click();
+
+  // --- help and About (help_and_about.cpp) ---
+  void SpeedButtonStartHelpClick();
+  // The help window's "返　回": the main window comes back enabled.
+  void HelpWindowClosed();
+  void ShowVersionInfo();
+  void AboutBoxClosed();
 
   // --- passes (tail_training.cpp) ---
   void PreparePass();
@@ -239,6 +266,11 @@ class Trainer {
   void EndPass();
   // An empty library has no pass: the item panel shows nothing to answer.
   void ShowNoPass();
+  // ":C" and a number; false when the input is to stay as typed.
+  bool RunTestCountCommand(std::string_view inputText);
+  // The settings panel has closed: keys reach the drill again and the show/hide key is back.
+  void CloseSettingsPanel();
+  void RegisterShowHideHotKeyOrTell(const std::string& conflictMessage);
   void TakeSelectedLibrary();
   void PrepareTestPass();
   // The test text: one piece per presentation, laid out after the pass order is chosen.
@@ -264,6 +296,9 @@ class Trainer {
   std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
   std::int32_t itemChars_ = 0;  // characters the shown item counts for the speed figures
   UnitHelpDocument unitHelp_;
+  // Where the drill stood when the lookup box took over the item panel.
+  DrillPlace placeBeforeLookup_ = DrillPlace::ItemPanel;
+  bool testPaneBeforeLookup_ = false;
   std::vector<std::int32_t> testPieceBytes_;  // by pass position
   std::int32_t testCaretPos_ = 0;  // start of the piece answered last
   bool testPaneScrolled_ = false;

@@ -42,6 +42,16 @@ class TrainerHost {
   virtual void RestartPromptTimer() = 0;
   virtual void StopPromptTimer() = 0;
 
+  // The show/hide hot key: the hot-key value (Trainer::HotKey) under ShowHideHotKeyId; false
+  // when the key cannot be had.
+  virtual bool RegisterShowHideHotKey() = 0;
+  virtual void UnregisterShowHideHotKey() = 0;
+
+  // The help window (it loads the help document as it opens) and the About box, neither modal;
+  // each tells the core when the learner closes it.
+  virtual void ShowHelpWindow() = 0;
+  virtual void ShowAboutBox() = 0;
+
   // Lays out the test text (code page 936) as the test pane shows it and tells where the byte
   // position `caret` lies. A host without a test pane shows it all on one line.
   virtual TestPaneLayout MeasureTestPane(std::string_view /*text*/, std::int32_t /*caret*/) { return {}; }

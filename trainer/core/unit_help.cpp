@@ -15,4 +15,15 @@ std::string Trainer::UnitHelpOf(std::string_view helpKey) {
 
 void Trainer::SaveUnitHelpDocument() { unitHelp_.Save(); }
 
+void Trainer::MemoHelpChange(std::string_view paneText) {
+  // Setting the pane's text by the program (picking a unit) is no edit.
+  if (!host_.MemoHelpHasFocus()) return;
+  view.MemoHelp = std::string(paneText);
+  unitHelp_.SetCurrentText(paneText);
+}
+
+void Trainer::ReleaseUnitHelpDocument() {
+  if (unitHelp_.Changed()) SaveUnitHelpDocument();
+}
+
 }  // namespace zm::trainer

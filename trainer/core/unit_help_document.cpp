@@ -1,5 +1,7 @@
 #include "trainer/core/unit_help_document.h"
 
+#include <system_error>
+
 #include "common/atomic_file.h"
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/xml_text.h"
@@ -10,14 +12,18 @@ void UnitHelpDocument::Load(const std::filesystem::path& path) {
   path_ = path;
   entries_ = {};
   current_ = {};
+  changed_ = false;
   document_.reset();
-  std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return;
-  buffer_ = std::move(*text);
-  const unsigned options = pugi::parse_default | pugi::parse_declaration;
-  if (!document_.load_buffer_inplace(buffer_.data(), buffer_.size(), options, pugi::encoding_utf8)) return;
-  entries_ = document_.document_element().first_child();
-  while (entries_ && entries_.type() != pugi::node_element) entries_ = entries_.next_sibling();
+  buffer_.clear();
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) {
+    pugi::xml_node declaration = document_.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "gb2312";
+    entries_ = document_.append_child("UnitHelp").append_child("Entries");
+    return;
+  }
+  if (LoadXmlFile(path, buffer_, document_)) entries_ = ElementFrom(document_.document_element().first_child());
 }
 
 std::string UnitHelpDocument::HelpOf(std::string_view key, bool& added) {
@@ -32,12 +38,25 @@ std::string UnitHelpDocument::HelpOf(std::string_view key, bool& added) {
   current_ = entries_.append_child("Item");
   SetAttribute(current_, "Name", key);
   added = true;
+  changed_ = true;
   return {};
 }
 
-bool UnitHelpDocument::Save() const {
+bool UnitHelpDocument::SetCurrentText(std::string_view text) {
+  if (!current_) return false;
+  current_.text().set(std::string(text).c_str());
+  changed_ = true;
+  return true;
+}
+
+bool UnitHelpDocument::Save() {
   if (!entries_) return false;
-  return WriteFileAtomically(path_, XmlText(document_, pugi::format_indent));
+  // A document started afresh may be the first thing in its folder.
+  std::error_code error;
+  std::filesystem::create_directories(path_.parent_path(), error);
+  if (!WriteFileAtomically(path_, XmlText(document_, pugi::format_indent))) return false;
+  changed_ = false;
+  return true;
 }
 
 }  // namespace zm::trainer

@@ -12,17 +12,25 @@ namespace zm::trainer {
 
 class UnitHelpDocument {
  public:
-  // A missing or unreadable file leaves the document empty: every key then has no help, and
-  // nothing is ever written over the file.
+  // A missing file starts an empty document, written when something is first added. A file
+  // that cannot be read or parsed, or has no entry list, leaves the help empty, and nothing is
+  // ever written over it.
   void Load(const std::filesystem::path& path);
   bool Loaded() const { return static_cast<bool>(entries_); }
 
-  // The help text of `key` (empty when none). A key without an entry gets an empty `Item`
-  // entry, so that an edited text has a place; `added` tells the caller to save.
+  // The help text of `key` (empty when none); its entry becomes the current one. A key without
+  // an entry gets an empty `Item` entry, so that an edited text has a place; `added` tells the
+  // caller to save.
   std::string HelpOf(std::string_view key, bool& added);
 
+  // The current entry's text becomes `text`; false when there is no current entry.
+  bool SetCurrentText(std::string_view text);
+
+  // Changed since it was last written.
+  bool Changed() const { return changed_; }
+
   // Writes the document back atomically; false when it was never loaded or cannot be written.
-  bool Save() const;
+  bool Save();
 
  private:
   std::filesystem::path path_;
@@ -30,6 +38,7 @@ class UnitHelpDocument {
   pugi::xml_document document_;
   pugi::xml_node entries_;
   pugi::xml_node current_;  // the entry shown last; help editing writes into it
+  bool changed_ = false;
 };
 
 }  // namespace zm::trainer

@@ -1,5 +1,7 @@
 #include "trainer/core/xml_text.h"
 
+#include "common/atomic_file.h"
+
 namespace zm::trainer {
 namespace {
 
@@ -19,6 +21,19 @@ std::string XmlText(const pugi::xml_document& document, unsigned formatFlags) {
   StringWriter writer(out);
   document.save(writer, "\t", formatFlags | pugi::format_no_declaration, pugi::encoding_utf8);
   return out;
+}
+
+bool LoadXmlFile(const std::filesystem::path& path, std::string& buffer, pugi::xml_document& document) {
+  std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) return false;
+  buffer = std::move(*text);
+  const unsigned options = pugi::parse_default | pugi::parse_declaration;
+  return static_cast<bool>(document.load_buffer_inplace(buffer.data(), buffer.size(), options, pugi::encoding_utf8));
+}
+
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
 }
 
 }  // namespace zm::trainer

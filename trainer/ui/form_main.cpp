@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/window_drag.h"
+#include "trainer/ui/form_help.h"
 #include "trainer/ui/qt_text.h"
 
 namespace zm::trainer {
@@ -25,6 +26,9 @@ TFormMain::TFormMain(std::filesystem::path programFolder, QWidget* launcher)
   BuildMainPanel();
   BuildLibraryPanel();
   BuildLaterPanels();
+  BuildSettingsPanel();
+  ConnectHintsAndLookup();
+  ConnectHelp();
   setWindowIcon(QIcon(QString::fromStdString((programFolder_ / "images" / "rootdrill.png").string())));
   connect(TimerClock, &QTimer::timeout, this, &TFormMain::TimerClockTimer);
   connect(TimerPrompt, &QTimer::timeout, this, &TFormMain::TimerPromptTimer);
@@ -37,7 +41,11 @@ TFormMain::TFormMain(std::filesystem::path programFolder, QWidget* launcher)
   TimerClock->start();
 }
 
-TFormMain::~TFormMain() { qApp->removeEventFilter(this); }
+TFormMain::~TFormMain() {
+  qApp->removeEventFilter(this);
+  // Unit help edited since it was last written is kept when the program ends.
+  core_->ReleaseUnitHelpDocument();
+}
 
 void TFormMain::Handle(const std::function<void()>& operation) {
   try {
@@ -49,11 +57,12 @@ void TFormMain::Handle(const std::function<void()>& operation) {
 }
 
 bool TFormMain::RegisterShowHideHotKey() {
-  const int value = core_->HotKey;
-  // The whole stored value is the key: a value that carries modifier flags names no key.
-  if (value <= 0 || value > 0xFF) return false;
-  return hotKeys_->Register(Trainer::ShowHideHotKeyId, HotKey{value, 0});
+  const zm::HotKey key = HotKeyFromValue(core_->HotKey);
+  if (key.virtualKey == 0) return false;
+  return hotKeys_->Register(Trainer::ShowHideHotKeyId, key);
 }
+
+void TFormMain::UnregisterShowHideHotKey() { hotKeys_->Unregister(Trainer::ShowHideHotKeyId); }
 
 MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons buttons) {
   const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
@@ -167,6 +176,8 @@ void TFormMain::TimerPromptTimer() {
 
 void TFormMain::HotKeyMessage(int id) {
   if (id != Trainer::ShowHideHotKeyId || launcher_->isVisible()) return;
+  // The main window waits for the help window to be closed.
+  if (helpWindow_ != nullptr && helpWindow_->isVisible()) return;
   if (isVisible()) {
     hide();
     return;

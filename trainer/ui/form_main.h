@@ -24,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
@@ -31,6 +32,9 @@ class QTimer;
 namespace zm::trainer {
 
 class HistoryChart;
+class HotKeyBox;
+class TAboutBox;
+class TFormHelp;
 
 class TFormMain : public QWidget, public TrainerHost {
   Q_OBJECT
@@ -47,9 +51,9 @@ class TFormMain : public QWidget, public TrainerHost {
   // box and ends the handler, and the window shows the outcome either way.
   void Handle(const std::function<void()>& operation);
 
-  // The show/hide hot key under ShowHideHotKeyId, with the stored hot-key value as the key and
-  // no modifier flags: only a plain key can work.
-  bool RegisterShowHideHotKey();
+  // The show/hide hot key under ShowHideHotKeyId: the stored hot-key value's key with its
+  // Ctrl, Alt and Shift flags as modifiers, so Ctrl+F9 works as well as F9.
+  bool RegisterShowHideHotKey() override;
 
   // TrainerHost
   MessageResult ShowMessageBox(std::string_view text, MessageButtons buttons) override;
@@ -62,6 +66,13 @@ class TFormMain : public QWidget, public TrainerHost {
   void RestartPromptTimer() override;
   void StopPromptTimer() override;
   TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override;
+  void UnregisterShowHideHotKey() override;
+  void ShowHelpWindow() override;
+  void ShowAboutBox() override;
+
+  // The help window and the About box, made after this window; each hands the main window
+  // back when the learner closes it.
+  void SetHelpWindows(TFormHelp* help, TAboutBox* about);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +105,19 @@ class TFormMain : public QWidget, public TrainerHost {
   void RenderResultPanel();
   void SpeedButton8Click();
 
+  // Hints, the lookup box and the key table (form_main_hints.cpp); the settings panel
+  // (form_main_setup.cpp); the help panes, the help window and the About box
+  // (form_main_help.cpp).
+  void ConnectHintsAndLookup();
+  void RenderHints();
+  void RenderRichEditM();
+  void BuildSettingsPanel();
+  void PlaceSettingsPanel();
+  void RenderSettingsPanel();
+  void ConnectHelp();
+  void RenderHelpState();
+  void MemoHelpChange();
+
   // Event handlers.
   void FormKeyUp(QKeyEvent* event);
   void TimerClockTimer();
@@ -120,6 +144,13 @@ class TFormMain : public QWidget, public TrainerHost {
   std::size_t shownTestMarks_ = 0;
   std::int32_t shownTestTopLine_ = 0;
   std::string shownHistory_;
+  std::string shownAssociate_;
+  bool shownAssociateCentred_ = true;
+  bool shownAssociateRootFont_ = false;
+  std::string shownExample_;
+  std::string shownCodes_;
+  TFormHelp* helpWindow_ = nullptr;
+  TAboutBox* aboutBox_ = nullptr;
 
  public:
   // Controls, by their designed names.
@@ -180,6 +211,15 @@ class TFormMain : public QWidget, public TrainerHost {
   QPushButton* SpeedButton4 = nullptr;
 
   QFrame* PanelSetup = nullptr;
+  QLabel* ImageSetup = nullptr;
+  QGroupBox* RadioGroupDisplayType = nullptr;
+  std::vector<QRadioButton*> DisplayTypeButtons;  // "大写显示", "小写显示"
+  HotKeyBox* HotKey = nullptr;
+  QSpinBox* CSpinEditTailTrainItemsCount = nullptr;
+  QSpinBox* CSpinEditCSpinEditTailTrainMaxCount = nullptr;
+  QCheckBox* CheckBoxAutoTailTrainCount = nullptr;
+  QPushButton* SpeedButton3 = nullptr;
+  QPushButton* SpeedButton5 = nullptr;
   QFrame* PanelTestResult = nullptr;
   QTabWidget* PageControlHistory = nullptr;
   QWidget* TabSheetTestResult = nullptr;

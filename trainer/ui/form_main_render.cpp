@@ -64,7 +64,6 @@ void TFormMain::RenderView() {
   PanelTestResult->setVisible(v.PanelTestResultVisible);
   PanelRules->setVisible(v.PanelRulesVisible);
   ShowPlainText(MemoRules, v.MemoRules);
-  ShowPlainText(RichEditAssociate, v.RichEditAssociate);
   ShowText(PanelPrompt, v.PanelPrompt);
 
   PanelZmTable->setVisible(v.PanelZmTableVisible);
@@ -83,6 +82,9 @@ void TFormMain::RenderView() {
   RenderTestPane();
   RenderResultPanel();
   RenderLibraryPanel();
+  RenderHints();
+  RenderSettingsPanel();
+  RenderHelpState();
 
   if (focusWanted_) {
     focusWanted_ = false;
@@ -111,16 +113,17 @@ void TFormMain::RenderItemPanel() {
 
   EditM->setText(Q(v.EditM));
   ShowText(PanelM, v.PanelMCaption);
-  ShowPlainText(RichEditM, v.RichEditM);
-  PanelM->setFont(PointFace(QStringLiteral("宋体"), v.PanelMFontSize));
+  // The settings panel gives both boxes the face of its display case; until then, as designed.
+  const QString codeFace = v.CodeFaces == CodeFace::Arial ? QStringLiteral("Arial") : QStringLiteral("宋体");
+  PanelM->setFont(PointFace(codeFace, v.PanelMFontSize));
   PanelM->setVisible(v.PanelMVisible);
 
-  EditInput->setFont(PointFace(QStringLiteral("Arial"), v.EditInputFontSize));
+  const QString inputFace = v.CodeFaces == CodeFace::Song ? QStringLiteral("宋体") : QStringLiteral("Arial");
+  EditInput->setFont(PointFace(inputFace, v.EditInputFontSize));
   EditInput->setGeometry((PanelText->width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth, v.EditInputHeight);
   if (Cp(EditInput->text()) != v.EditInput) EditInput->setText(Q(v.EditInput));
 
   const int below = PanelText->y() + PanelText->height();
-  ShowPlainText(RichEditExample, v.RichEditExample);
   RichEditExample->setVisible(v.RichEditExampleVisible);
   RichEditExample->move(RichEditExample->x(), below + 2);
   LabelPrompt->move(LabelPrompt->x(), below + (v.RichEditExampleVisible ? 46 : 6));

@@ -1,5 +1,5 @@
 // rootdrill: the Zhengma trainer. Registers the root font, creates the windows in their order
-// (launcher, main window, dictionary holder) and runs the event loop.
+// (launcher, main window, help window, dictionary holder, About box) and runs the event loop.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,7 +7,9 @@
 
 #include "platform/designed_faces.h"
 #include "platform/root_font.h"
+#include "trainer/ui/about_box.h"
 #include "trainer/ui/form_angel.h"
+#include "trainer/ui/form_help.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/form_start.h"
 
@@ -21,7 +23,10 @@ int main(int argc, char** argv) {
     zm::trainer::TFormStart launcher(programFolder);
     zm::trainer::TFormMain main(programFolder, &launcher);
     launcher.SetMainForm(&main);
+    zm::trainer::TFormHelp help(std::filesystem::current_path(), programFolder);
     zm::trainer::TFormAngel angel(main);
+    zm::trainer::TAboutBox about(programFolder);
+    main.SetHelpWindows(&help, &about);
     launcher.show();
     return QApplication::exec();
   } catch (const std::exception& e) {

@@ -1,0 +1,129 @@
+// Typed commands: how they are recognised and what each does, and the test-size command.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/trainer/trainer_fixture.h"
+
+namespace zm::trainer::test {
+namespace {
+
+// A unit of `count` items with their own four-letter codes.
+DocumentParts UnitOf(int count) {
+  std::string items;
+  for (int i = 0; i < count; ++i) items += Item("w" + std::to_string(i), "abcd");
+  DocumentParts parts;
+  parts.libs = Library("笔画", 200, items);
+  return parts;
+}
+
+class CommandTest : public TrainerTest {
+ protected:
+  // Types a command into the answer box and releases Enter.
+  void Command(const std::string& utf8) {
+    trainer->SetInputText(G(utf8));
+    trainer->FormKeyUp(vk::Enter);
+  }
+};
+
+TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
+  StartLearning(UnitOf(30));
+  Command(":help  ");
+  EXPECT_EQ(host.helpWindowOpenings, 1);
+  EXPECT_FALSE(trainer->view.MainWindowEnabled);
+  EXPECT_FALSE(trainer->view.KeyPreview);
+  EXPECT_EQ(trainer->view.EditInput, "") << "a command clears the box";
+  trainer->HelpWindowClosed();
+  EXPECT_TRUE(trainer->view.MainWindowEnabled);
+  EXPECT_TRUE(trainer->view.PanelMainVisible);
+
+  Command(":ShowList");
+  EXPECT_TRUE(trainer->ShowListFlag);
+  const int layout = trainer->WindowsLayout;
+  const int arranged = host.arrangeCount;
+  Command(":RESIZE");
+  EXPECT_EQ(trainer->WindowsLayout, (layout + 1) % 3);
+  EXPECT_EQ(host.arrangeCount, arranged + 1);
+  Command(":modifyhelp");
+  EXPECT_TRUE(trainer->view.HelpEditable);
+  Command(":saveuser0");
+  EXPECT_TRUE(std::filesystem::exists(dir / "users" / "user0.txt"));
+  Command(":showversioninfo");
+  EXPECT_EQ(host.aboutBoxOpenings, 1);
+  EXPECT_FALSE(trainer->view.MainWindowEnabled);
+  trainer->AboutBoxClosed();
+  EXPECT_TRUE(trainer->view.MainWindowEnabled);
+
+  Command(":nothing");
+  EXPECT_EQ(trainer->view.EditInput, "") << "any other text after a colon is cleared";
+  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(CommandTest, ABlankBeforeTheColonIsNoCommandAndEscRunsNone) {
+  StartLearning(UnitOf(30));
+  Command(" :help");
+  EXPECT_EQ(host.helpWindowOpenings, 0);
+  EXPECT_EQ(trainer->PassMode, 1) << "Enter did what Enter does in the drill: a test";
+
+  trainer->SetInputText(G(":help"));
+  trainer->FormKeyUp(vk::Esc);
+  EXPECT_EQ(host.helpWindowOpenings, 0);
+  EXPECT_EQ(trainer->PassMode, 0) << "Esc in a test goes back to training";
+}
+
+TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
+  struct Case {
+    int items;
+    std::string input;
+    int passLength;        // 0: no test starts
+    std::string keptInput;  // what the box keeps (UTF-8)
+    std::string itemPane;   // what the item pane says when no test starts ("" for the item)
+    bool formatNotice;
+  };
+  const Case cases[] = {
+      {45, ":c 30", 30, "", "", false},
+      {45, ":C -1", 45, "", "", false},
+      {100, ":C 500", 500, "", "", false},
+      {45, ":Count 25", 25, "", "", false},
+      {12, ":c -1", 0, ":c -1", "测试数量不能少于20", false},
+      {45, ":c 19", 0, ":c 19", "测试数量不能少于20", false},
+      {45, ":c 60000", 0, ":c 60000", "测试数量不能多于50000", false},
+      {45, ":C30", 0, "", "", false},
+      {45, ":C abc", 0, "", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + " on " + std::to_string(c.items));
+    StartLearning(UnitOf(c.items));
+    const std::string item = ShownItem();
+    Command(c.input);
+    EXPECT_EQ(trainer->PassMode, c.passLength > 0 ? 1 : 0);
+    if (c.passLength > 0) {
+      EXPECT_EQ(trainer->items.PassLength(), c.passLength);
+    }
+    EXPECT_EQ(U(trainer->view.EditInput), c.keptInput);
+    if (!c.itemPane.empty()) {
+      EXPECT_EQ(ShownItem(), c.itemPane);
+      EXPECT_NE(U(trainer->view.RichEditTest).find(c.itemPane), std::string::npos);
+    } else if (c.passLength == 0) {
+      EXPECT_EQ(ShownItem(), item);
+    }
+    EXPECT_EQ(host.messages.size(), c.formatNotice ? 1u : 0u);
+    if (c.formatNotice) {
+      EXPECT_EQ(host.messages[0], "  指定测试数量命令格式\t\r  :C 数值");
+    }
+    host.messages.clear();
+  }
+}
+
+TEST_F(CommandTest, TheCountStaysForLibrariesWithoutAStoredTestSize) {
+  StartLearning(UnitOf(45));
+  Command(":C 40");
+  EXPECT_EQ(trainer->CommandTestCount, 40);
+  EXPECT_EQ(trainer->DefaultTestSize(), 40);
+  EXPECT_EQ(trainer->items.TailTestItemsCount(), 40);
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

@@ -1,0 +1,207 @@
+// Hints instead of answers, the memory panes, the key table and the lookup box.
+
+#include <gtest/gtest.h>
+
+#include "tests/trainer/trainer_fixture.h"
+
+namespace zm::trainer::test {
+namespace {
+
+// An item with its memory texts; an empty text leaves the attribute out.
+std::string MemoryItem(const std::string& c, const std::string& m, const std::string& s, const std::string& a) {
+  std::string item = "<I c=\"" + c + "\" m=\"" + m + "\" t=\"BB8\"";
+  if (!s.empty()) item += " s=\"" + s + "\"";
+  if (!a.empty()) item += " a=\"" + a + "\"";
+  return item + "/>";
+}
+
+DocumentParts Unit(int libNo, const std::string& items, int displayType = 0) {
+  DocumentParts parts;
+  parts.rootAttributes =
+      "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+      "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"" +
+      std::to_string(displayType) + "\"";
+  parts.libs = Library("笔画", libNo, items);
+  return parts;
+}
+
+TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
+  StartLearning(Unit(200, MemoryItem("郑码", "uggx", "", "郑码是形码") + Item("学", "ad")));
+  TypeSpace();
+  TypeSpace();
+  EXPECT_TRUE(trainer->view.PanelMVisible);
+  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  EXPECT_EQ(trainer->WrongCount, 1) << "later hints of the same presentation count nothing";
+  EXPECT_STREQ(trainer->CurrentItem.attribute("w").value(), "1");
+  EXPECT_EQ(trainer->ErrorCount, 0);
+
+  AnswerRight(800);
+  EXPECT_EQ(ShownItem(), "学");
+  EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark) << "a hinted item is stored as failed";
+
+  // The keypad point hints whatever the box holds, and empties it.
+  Type("a");
+  trainer->FormKeyUp(vk::KeypadPoint);
+  EXPECT_TRUE(trainer->view.PanelMVisible);
+  EXPECT_EQ(trainer->view.EditInput, "");
+  EXPECT_EQ(trainer->WrongCount, 2);
+}
+
+TEST_F(TrainerTest, TheCodePanelHidesAfterTheTimerUnlessTheLookupBoxHasTheFocus) {
+  StartLearning(Unit(200, Item("郑码", "uggx")));
+  TypeSpace();
+  EXPECT_TRUE(host.promptRunning);
+  host.lookupHasFocus = true;
+  trainer->TimerPromptTimer();
+  EXPECT_TRUE(trainer->view.PanelMVisible);
+  EXPECT_FALSE(host.promptRunning);
+  host.lookupHasFocus = false;
+  trainer->TimerPromptTimer();
+  EXPECT_FALSE(trainer->view.PanelMVisible);
+}
+
+// Units 12 and 13 show the glyph and the association for codes whose second letter, as shown,
+// is no capital D; with small letters that is every code of two letters or more.
+TEST_F(TrainerTest, TheDRuleDecidesTheMemoryHintsOfUnits12And13) {
+  struct Case {
+    int libNo;
+    int displayType;
+    std::string code;
+    std::string expected;  // UTF-8
+    bool centred;
+  };
+  const Case cases[] = {
+      {12, 0, "ab", "字形记忆：日月\r\n\r\n联想记忆：明亮", false},
+      {12, 0, "ad", "\r\n\r\n明亮", true},
+      {12, 1, "ad", "字形记忆：日月\r\n\r\n联想记忆：明亮", false},
+      {13, 0, "a", "\r\n\r\n明亮", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.libNo) + " " + std::to_string(c.displayType) + " " + c.code);
+    StartLearning(Unit(c.libNo, MemoryItem("明", c.code, "日月", "明亮"), c.displayType));
+    TypeSpace();
+    EXPECT_EQ(U(trainer->view.RichEditAssociate), c.expected);
+    EXPECT_EQ(trainer->view.RichEditAssociateCentred, c.centred);
+    EXPECT_TRUE(trainer->view.RichEditAssociateRootFont);
+  }
+}
+
+TEST_F(TrainerTest, AnAssociationAloneIsShownOnceHoweverOftenSpaceIsPressed) {
+  StartLearning(Unit(12, MemoryItem("明", "kq", "", "日月为明")));
+  TypeSpace();
+  TypeSpace();
+  EXPECT_EQ(U(trainer->view.RichEditAssociate), "联想记忆：日月为明");
+}
+
+TEST_F(TrainerTest, ATestHintJoinsTheAssociationToTheCodesAndLeavesTheMemoryPanesEmpty) {
+  StartLearning(Unit(0, MemoryItem("一", "a", "", "横") + MemoryItem("丨", "i", "", "")));
+  trainer->StartTest();
+  ASSERT_EQ(trainer->PassMode, 1);
+  // The test order may put either item first.
+  const bool withAssociation = ShownItem() == "一";
+  TypeSpace();
+  EXPECT_EQ(trainer->view.RichEditMVisible, withAssociation);
+  if (withAssociation) {
+    EXPECT_EQ(U(trainer->view.RichEditM), "A 横");
+  }
+  EXPECT_EQ(trainer->view.RichEditAssociate, "");
+  EXPECT_EQ(trainer->view.RichEditExample, "");
+
+  // A unit with a negative number shows only the codes.
+  StartLearning(Unit(-1, MemoryItem("一", "a", "", "横")));
+  trainer->StartTest();
+  TypeSpace();
+  EXPECT_TRUE(trainer->view.RichEditMVisible);
+  EXPECT_EQ(U(trainer->view.RichEditM), "A");
+}
+
+TEST_F(TrainerTest, UnitsFrom200ShowTheirExampleLine) {
+  StartLearning(Unit(200, MemoryItem("郑", "ugy", "", "郑重") + MemoryItem("码", "rxk", "", "")));
+  const std::string first = ShownItem();
+  TypeSpace();
+  EXPECT_TRUE(trainer->view.RichEditExampleVisible);
+  EXPECT_EQ(U(trainer->view.RichEditExample), first == "郑" ? "郑: 郑重" : "");
+  AnswerRight(500);
+  TypeSpace();
+  EXPECT_EQ(U(trainer->view.RichEditExample), first == "郑" ? "" : "郑: 郑重");
+  EXPECT_EQ(trainer->view.RichEditAssociate, "");
+}
+
+TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
+  struct Case {
+    std::vector<std::int32_t> keys;
+    bool shown;
+    int picture;
+  };
+  const Case cases[] = {
+      {{vk::F3}, true, 1},
+      {{vk::F3, vk::F3}, false, 1},
+      {{vk::F3, vk::F4}, true, 2},
+      {{vk::F4, vk::F4}, false, 2},
+      {{vk::F4, vk::F3, vk::F3}, false, 1},
+  };
+  StartLearning(Unit(200, Item("郑码", "uggx")));
+  for (const Case& c : cases) {
+    trainer->view.PanelZmTableVisible = false;
+    for (const std::int32_t key : c.keys) trainer->FormKeyUp(key);
+    EXPECT_EQ(trainer->view.PanelZmTableVisible, c.shown) << c.keys.size();
+    if (c.shown) {
+      EXPECT_EQ(trainer->view.ZmTablePicture, c.picture);
+    }
+  }
+  trainer->FormKeyUp(vk::F3);
+  trainer->SpeedButtonTrainClick();
+  EXPECT_FALSE(trainer->view.PanelZmTableVisible) << "the train/test button hides the key table";
+}
+
+TEST_F(TrainerTest, TheLookupBoxShowsAnyWordsCodeAndGivesTheDrillBack) {
+  codes.LoadFromText(G("郑码\tuggx\n学习\tadzz\n"));
+  StartLearning(Unit(200, Item("郑", "ugy") + Item("码", "rxk")));
+  const std::string item = ShownItem();
+  TypeSpace();  // the item is failed and its code shown
+
+  host.lookupHasFocus = true;
+  trainer->EditLookupEnter();
+  EXPECT_FALSE(trainer->view.KeyPreview);
+  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::LookupBox) << "the answer box is out of sight";
+  trainer->EditLookupChange(G(" 郑码 "));
+  EXPECT_EQ(ShownItem(), "郑码");
+  EXPECT_EQ(trainer->view.PanelMCaption, "UGGX");
+  EXPECT_EQ(U(trainer->view.RichEditM), "UGGX　");
+  EXPECT_TRUE(trainer->view.PanelMVisible);
+  trainer->TimerPromptTimer();
+  EXPECT_TRUE(trainer->view.PanelMVisible) << "the timer leaves the looked-up code";
+  trainer->EditLookupChange(G("没有"));
+  EXPECT_EQ(trainer->view.PanelMCaption, "");
+
+  // Esc or a click on the item panel: the same item waits again, still failed.
+  host.lookupHasFocus = false;
+  trainer->EditLookupExit();
+  EXPECT_EQ(trainer->view.EditLookup, "");
+  EXPECT_TRUE(trainer->view.KeyPreview);
+  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
+  EXPECT_EQ(ShownItem(), item);
+  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  EXPECT_FALSE(trainer->view.PanelMVisible);
+  AnswerRight(300);
+  EXPECT_NE(ShownItem(), item) << "the item is answered against its own code";
+}
+
+TEST_F(TrainerTest, LeavingTheLookupBoxReturnsToARunningTest) {
+  codes.LoadFromText(G("郑码\tuggx\n"));
+  StartLearning(Unit(200, Item("郑", "ugy") + Item("码", "rxk")));
+  trainer->StartTest();
+  ASSERT_TRUE(trainer->view.PanelTestVisible);
+  host.lookupHasFocus = true;
+  trainer->EditLookupEnter();
+  trainer->EditLookupChange(G("郑码"));
+  EXPECT_FALSE(trainer->view.PanelTestVisible);
+  host.lookupHasFocus = false;
+  trainer->EditLookupExit();
+  EXPECT_TRUE(trainer->view.PanelTestVisible);
+  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::TestPane);
+  EXPECT_EQ(trainer->PassMode, 1);
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

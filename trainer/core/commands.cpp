@@ -1,0 +1,85 @@
+// Typed commands: the trainer's maintenance and expert functions, typed into the answer box
+// after a colon and run on Enter.
+
+#include <charconv>
+#include <optional>
+
+#include "common/cp936_text.h"
+#include "trainer/core/texts.h"
+#include "trainer/core/trainer.h"
+
+namespace zm::trainer {
+namespace {
+
+// A test of more presentations than the item table has places only ever exhausts memory.
+constexpr std::int32_t kLargestTestCount = 50000;
+
+// A whole decimal integer with an optional sign, or none.
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void Trainer::RunCommand(std::string_view inputText) {
+  // The commands change the answer box the text may come from.
+  const std::string input(inputText);
+  std::string command(TrimBlanks(input));
+  SetAsciiCase(command, true);
+  bool clearInput = true;
+  if (command == ":HELP") {
+    SpeedButtonStartHelpClick();
+  } else if (command == ":BACKUP") {
+    BackupUnitRecords();
+  } else if (command == ":RESTORE") {
+    RestoreUnitRecords();
+  } else if (command == ":SHOWLIST") {
+    // The list follows from the next pass start.
+    ShowListFlag = !ShowListFlag;
+  } else if (command == ":RESIZE") {
+    WindowsLayout = (WindowsLayout + 1) % 3;
+    ApplyWindowLayout();
+  } else if (command == ":MODIFYHELP") {
+    view.HelpEditable = true;
+  } else if (command == ":SAVEUSER0") {
+    DumpUserDocument();
+  } else if (command == ":SHOWVERSIONINFO") {
+    ShowVersionInfo();
+  } else if (command.starts_with(":C")) {
+    clearInput = RunTestCountCommand(input);
+  }
+  if (clearInput) view.EditInput.clear();
+}
+
+bool Trainer::RunTestCountCommand(std::string_view inputText) {
+  const std::size_t space = inputText.find(' ');
+  if (space == std::string_view::npos) return true;
+  const std::optional<std::int32_t> number = ParseInteger(TrimBlanks(inputText.substr(space + 1, 10)));
+  if (!number) {
+    host_.ShowMessageBox(Texts().TestCountFormat, MessageButtons::Ok);
+    return true;
+  }
+  // -1 stands for the whole library.
+  const std::int32_t count = *number == -1 ? items.ItemCount() : *number;
+  if (count < 20 || count > kLargestTestCount) {
+    const std::string& notice = count < 20 ? Texts().TestCountTooSmall : Texts().TestCountTooLarge;
+    if (count < 20) CommandTestCount = count;
+    view.RichEditTest = "\n\n\n\n\t\t" + Texts().IdeographicSpace + notice;
+    view.RichEditTestRootFont = false;
+    view.RichEditTestMarks.clear();
+    view.RichEditC = notice;
+    // The learner corrects the number where it stands.
+    return false;
+  }
+  // From now on every unit without a stored test size takes this one.
+  CommandTestCount = count;
+  items.TailTestItemsCount() = DefaultTestSize();
+  StartTest();
+  return true;
+}
+
+}  // namespace zm::trainer

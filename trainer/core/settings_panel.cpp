@@ -1,0 +1,69 @@
+// The settings panel: the display case, the show/hide hot key, and the size and number of the
+// tail-training passes. Confirming applies them and starts a new training pass.
+
+#include <algorithm>
+
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/texts.h"
+#include "trainer/core/trainer.h"
+
+namespace zm::trainer {
+
+void Trainer::SpeedButtonSetupClick() {
+  view.PanelZmTableVisible = false;
+  // Typed keys go to the panel's boxes, and the show/hide key can be typed into its box.
+  view.KeyPreview = false;
+  SpeedButton6Click();
+  host_.UnregisterShowHideHotKey();
+  view.PanelMainEnabled = false;
+  view.RadioGroupDisplayType = DisplayType;
+  // A tail pass takes at least 11 items, or any number of a unit that has fewer.
+  const std::int32_t count = items.ItemCount();
+  view.TailTrainItemsCountMin = count < 11 ? 1 : 11;
+  view.TailTrainItemsCountMax = std::max(count, view.TailTrainItemsCountMin);
+  view.CSpinEditTailTrainItemsCount =
+      std::clamp(items.TailTrainItemsCount(), view.TailTrainItemsCountMin, view.TailTrainItemsCountMax);
+  if (AutoTailTrainCount) items.TailTrainMaxTimes() = AutoTailTrainTimes();
+  view.CSpinEditCSpinEditTailTrainMaxCount = std::clamp(items.TailTrainMaxTimes(), 1, 1000);
+  view.PanelSetupVisible = true;
+  view.PanelTextVisible = false;
+}
+
+void Trainer::SpeedButton3Click() {
+  CloseSettingsPanel();
+  DisplayType = view.RadioGroupDisplayType;
+  items.TailTrainItemsCount() = view.CSpinEditTailTrainItemsCount;
+  items.TailTrainMaxTimes() = view.CSpinEditCSpinEditTailTrainMaxCount;
+  items.TailRoundsLeft() = items.TailTrainMaxTimes();
+  // The pass count reaches the record at once; the other settings with the next save.
+  SetAttribute(CurrentLibRecord, "TailTrainMaxTimes", items.TailTrainMaxTimes());
+  ++ChangeCount;
+  ApplyDisplayType();
+  const bool small = DisplayType == 1;
+  view.EditInputFontSize = small ? 21 : 16;
+  view.CodeFaces = small ? CodeFace::Arial : CodeFace::Song;
+  host_.FocusInput();
+  // A running test is given up: confirming always starts training afresh.
+  StartTraining();
+  RegisterShowHideHotKeyOrTell(Texts().WindowHotKeyConflict);
+}
+
+void Trainer::SpeedButton5Click() {
+  CloseSettingsPanel();
+  host_.FocusInput();
+  // A key typed into the hot-key box stays there, and is the one registered and stored.
+  RegisterShowHideHotKeyOrTell(Texts().HotKeyConflict);
+}
+
+void Trainer::CloseSettingsPanel() {
+  view.KeyPreview = true;
+  view.PanelTextVisible = true;
+  view.PanelSetupVisible = false;
+  view.PanelMainEnabled = true;
+}
+
+void Trainer::RegisterShowHideHotKeyOrTell(const std::string& conflictMessage) {
+  if (!host_.RegisterShowHideHotKey()) host_.ShowMessageBox(conflictMessage, MessageButtons::Ok);
+}
+
+}  // namespace zm::trainer
