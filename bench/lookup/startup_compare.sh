@@ -3,11 +3,12 @@
 # window, on a private Xvfb; prints both medians, their ratio, and codepeek's resident memory
 # once it is loaded. The first start of codepeek writes its codepeek.ini; the others read it,
 # as a user's starts do.
-#   startup_compare.sh PROGRAM_DIR MINIMAL_PROGRAM [RUNS]
+#   startup_compare.sh PROGRAM_DIR MINIMAL_PROGRAM TIME_TO_WINDOW [RUNS]
 set -euo pipefail
 program_dir=$(realpath "$1")
 minimal=$(realpath "$2")
-runs=${3:-9}
+timer=$(realpath "$3")
+runs=${4:-9}
 
 work=$(mktemp -d /tmp/zm-startup.XXXXXX)
 number_file="$work/display"
@@ -27,24 +28,14 @@ xvfb=$!
 for _ in $(seq 1 100); do [ -s "$number_file" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$number_file")"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # start_to_window NAME COMMAND...: sets elapsed to the milliseconds until a window of that
 # name is mapped; the program is left running as $pid.
 start_to_window() {
-  local name=$1 start
+  local name=$1 result
   shift
-  start=$(now_ms)
-  (cd "$work/bin" && exec "$@" >/dev/null 2>&1) &
-  pid=$!
-  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null || (($(now_ms) - start > 20000)); then
-      echo "startup_compare: $* showed no window \"$name\"" >&2
-      exit 1
-    fi
-    sleep 0.005
-  done
-  elapsed=$(($(now_ms) - start))
+  result=$(cd "$work/bin" && "$timer" "$name" "$@") || { echo "startup_compare: $* showed no window \"$name\"" >&2; exit 1; }
+  elapsed=${result% *}
+  pid=${result#* }
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }

@@ -13,12 +13,14 @@ constexpr std::string_view kLineBreak = "\r\n";
 LookupDisplay::LookupDisplay(const CodeTable& codes, const DecompTable& decomps)
     : codes_(codes),
       decomps_(decomps),
-      initialText_(Utf8ToCp936("\r\n青禾学苑 编码查询1.1")),
       codeLabel_(Utf8ToCp936("郑码编码：")),
       rootsLabel_(Utf8ToCp936("\r\n字根拆分：")),
       baseCodesLabel_(Utf8ToCp936("\r\n基根代码：")) {}
 
-void LookupDisplay::ShowInitialText() { codeBox_ = {initialText_, false}; }
+const std::string& LookupDisplay::InitialText() {
+  static const std::string text = Utf8ToCp936("\r\n青禾学苑 编码查询1.1");
+  return text;
+}
 
 std::string_view LookupDisplay::TidyInput(std::string_view input) { return TrimBlanks(input); }
 

@@ -31,7 +31,8 @@ class LookupDisplay {
   LookupDisplay(const CodeTable& codes, const DecompTable& decomps);
 
   // The code box before the first lookup: an empty line, then the program's title.
-  void ShowInitialText();
+  static const std::string& InitialText();
+  void ShowInitialText() { codeBox_ = {InitialText(), false}; }
 
   // Enter: the input without its surrounding blanks and line breaks. Nothing is looked up.
   static std::string_view TidyInput(std::string_view input);
@@ -65,7 +66,6 @@ class LookupDisplay {
   bool wide_ = false;
 
   // The fixed texts, once in code page 936.
-  std::string initialText_;
   std::string codeLabel_;
   std::string rootsLabel_;
   std::string baseCodesLabel_;

@@ -12,8 +12,7 @@
 
 namespace zm {
 
-TFormAngel::TFormAngel(const std::filesystem::path& programFolder, std::unique_ptr<Dictionary> dictionary)
-    : QWidget(nullptr, Qt::Tool), dictionary_(std::move(dictionary)) {
+TFormAngel::TFormAngel(const std::filesystem::path& programFolder) : QWidget(nullptr, Qt::Tool) {
   setObjectName(QStringLiteral("TFormAngel"));
   setWindowTitle(QStringLiteral("青禾学苑－郑码查询工具"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -24,7 +23,10 @@ TFormAngel::TFormAngel(const std::filesystem::path& programFolder, std::unique_p
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }
+  LoadHelpText(programFolder);
+}
 
+void TFormAngel::CreateControls() {
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(8, 8, 713, 505);
@@ -40,8 +42,7 @@ TFormAngel::TFormAngel(const std::filesystem::path& programFolder, std::unique_p
   palette.setColor(QPalette::ButtonText, QColor(0, 0, 160));
   SpeedButton1->setPalette(palette);
   connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
-
-  LoadHelpText(programFolder);
+  Memo1->setPlainText(helpText_);
 }
 
 void TFormAngel::LoadHelpText(const std::filesystem::path& programFolder) {
@@ -53,10 +54,11 @@ void TFormAngel::LoadHelpText(const std::filesystem::path& programFolder) {
   }
   QStringList lines;
   ForEachLine(*bytes, [&](std::string_view line) { lines << FromCp936(line); });
-  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  helpText_ = lines.join(QLatin1Char('\n'));
 }
 
 void TFormAngel::ShowHelp() {
+  if (!Memo1) CreateControls();
   show();
   raise();
   activateWindow();

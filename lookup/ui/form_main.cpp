@@ -103,9 +103,8 @@ TFormMain::TFormMain(const std::filesystem::path& programFolder)
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kInactiveCaptionGradient);
   setPalette(palette);
-  setWindowIcon(ProgramIcon(programFolder_));
   CreateControls();
-  CreateMenuAndTray();
+  CreateMenu();
   ApplyGeometry();
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -116,7 +115,11 @@ TFormMain::TFormMain(const std::filesystem::path& programFolder)
 
   // Typing starts in the input box.
   RichEditHz->setFocus();
+}
 
+void TFormMain::FinishStart() {
+  setWindowIcon(ProgramIcon(programFolder_));
+  CreateTrayIcon();
   hotKeys_ = GlobalHotKeys::Create();
   connect(hotKeys_.get(), &GlobalHotKeys::Pressed, this, &TFormMain::HotKeyPressed);
   // A key that another program holds leaves codepeek without its hot key, silently.
@@ -165,6 +168,7 @@ void TFormMain::CreateControls() {
 
   RichEditBm = CodeBoxEdit(client_);
   StyleBox(RichEditBm);
+  ShowCodeBox({LookupDisplay::InitialText(), false});
 
   RichEditHz = new LimitedTextEdit(kInputMaxLength, client_);
   RichEditHz->setObjectName(QStringLiteral("RichEditHz"));
@@ -194,7 +198,7 @@ void TFormMain::CreateControls() {
   connect(TimerMonitor, &QTimer::timeout, this, &TFormMain::TimerMonitorTimer);
 }
 
-void TFormMain::CreateMenuAndTray() {
+void TFormMain::CreateMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   N1 = MenuItem(PopupMenu1, "N1", FromCp936(menu_.showHideCaption()), false);
@@ -213,7 +217,9 @@ void TFormMain::CreateMenuAndTray() {
   connect(N6, &QAction::triggered, this, &TFormMain::N6Click);
   connect(N7, &QAction::triggered, this, &TFormMain::N7Click);
   ShowMenuState();
+}
 
+void TFormMain::CreateTrayIcon() {
   TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
   TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
   TrayIcon1->setToolTip(QStringLiteral("青禾学苑 编码查询"));
@@ -227,8 +233,7 @@ void TFormMain::CreateMenuAndTray() {
 void TFormMain::AttachDictionary(TFormAngel& angel) {
   angel_ = &angel;
   display_ = std::make_unique<LookupDisplay>(angel.codeTable(), angel.decompTable());
-  display_->ShowInitialText();
-  ShowCodeBox();
+  display_->ShowInitialText();  // what the box shows since the window was made
 }
 
 void TFormMain::LoadSettings(const std::filesystem::path& path) {
@@ -283,8 +288,7 @@ void TFormMain::ShowMenuState() {
   N7->setChecked(menu_.monitor());
 }
 
-void TFormMain::ShowCodeBox() {
-  const CodeBox& box = display_->codeBox();
+void TFormMain::ShowCodeBox(const CodeBox& box) {
   RichEditBm->setPlainText(FromCp936(box.text));
   QTextCursor cursor(RichEditBm->document());
   cursor.select(QTextCursor::Document);
@@ -369,7 +373,7 @@ void TFormMain::RichEditHzKeyUp(int key) {
   }
   ListBox->clear();
   for (const std::string& line : display_->resultList()) ListBox->addItem(FromCp936(line));
-  ShowCodeBox();
+  ShowCodeBox(display_->codeBox());
 }
 
 void TFormMain::HotKeyPressed() {
@@ -386,9 +390,10 @@ void TFormMain::TimerTimer() {
 }
 
 void TFormMain::TimerMonitorTimer() {
+  if (!display_) return;  // the text is taken once it can be looked up
   PasteClipboardIntoInput();
   const QString text = RichEditHz->toPlainText();
-  if (text != LastClipText && display_) {
+  if (text != LastClipText) {
     display_->ClearCodeBox();
     RichEditHzKeyUp(kPasteKey);
   }
@@ -426,7 +431,7 @@ void TFormMain::N2Click() {
 
 void TFormMain::N3Click() {
   menu_.Quit(y());
-  hotKeys_->Unregister(kHotKeyId);
+  if (hotKeys_) hotKeys_->Unregister(kHotKeyId);
   close();
 }
 

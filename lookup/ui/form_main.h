@@ -46,7 +46,12 @@ class TFormMain : public QWidget {
 
   const std::filesystem::path& programFolder() const { return programFolder_; }
 
-  // The dictionary holder and help window, made after this window.
+  // What the strip's first frame does not need, done once it is shown: the window and tray
+  // icons and the global hot key.
+  void FinishStart();
+
+  // The dictionary holder and help window, made after this window, once it holds the
+  // dictionary. Until then a key release finds nothing to look up.
   void AttachDictionary(TFormAngel& angel);
 
   // The window's event handlers.
@@ -74,14 +79,15 @@ class TFormMain : public QWidget {
 
  private:
   void CreateControls();
-  void CreateMenuAndTray();
+  void CreateMenu();
+  void CreateTrayIcon();
   void LoadSettings(const std::filesystem::path& path);
   void ApplyGeometry();
   void ApplyStayOnTop();
   // The clipboard timer, the one-line or normal layout and the title strip's label.
   void ApplyMonitorMode();
   void ShowMenuState();
-  void ShowCodeBox();
+  void ShowCodeBox(const CodeBox& box);
   void ShowWindowInFront();
   void MoveWindowTo(QPoint position);
   void FocusInputIfVisible();
@@ -112,7 +118,7 @@ class TFormMain : public QWidget {
   QListWidget* ListBox;
   QTimer* Timer;
   QTimer* TimerMonitor;
-  QSystemTrayIcon* TrayIcon1;
+  QSystemTrayIcon* TrayIcon1 = nullptr;
   QMenu* PopupMenu1;
   QAction* N1;
   QAction* N2;

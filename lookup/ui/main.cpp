@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <future>
@@ -24,11 +26,7 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The dictionary loads on its own thread while the windows are made; the help window takes
-  // it over before the first event is handled, so everything else stays on one thread.
   const std::filesystem::path programFolder = ProgramFolder(argv[0]);
-  std::future<std::unique_ptr<zm::Dictionary>> dictionary =
-      std::async(std::launch::async, zm::LoadDictionary, programFolder);
   QApplication app(argc, argv);
   // The strip may be hidden while the help window closes; only quitting ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -36,12 +34,30 @@ int main(int argc, char** argv) {
   try {
     zm::RegisterRootFont(programFolder);
     zm::TFormMain main(programFolder);
-    zm::TFormAngel angel(programFolder, dictionary.get());
-    main.AttachDictionary(angel);
+    zm::TFormAngel angel(programFolder);
     if (!angel.helpError().isEmpty()) {
       QMessageBox::critical(nullptr, QStringLiteral("codepeek"), angel.helpError());
     }
     main.show();
+    QTimer::singleShot(0, &main, &zm::TFormMain::FinishStart);
+    // The strip shows at once. The dictionary loads on a thread of its own, started only now
+    // because memory it takes in while the windows are made slows their making; it joins the
+    // windows, on this thread, the moment it is done. Everything else runs on this thread.
+    std::future<std::unique_ptr<zm::Dictionary>> dictionary =
+        std::async(std::launch::async, zm::LoadDictionary, programFolder);
+    QTimer arrival;
+    arrival.setInterval(1);
+    QObject::connect(&arrival, &QTimer::timeout, [&] {
+      if (dictionary.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      arrival.stop();
+      try {
+        angel.TakeDictionary(dictionary.get());
+        main.AttachDictionary(angel);
+      } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(error.what()));
+      }
+    });
+    arrival.start();
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(error.what()));

@@ -55,9 +55,11 @@ class ProgramFolder {
 
 // One run of codepeek: both windows made in start-up order.
 struct Codepeek {
-  explicit Codepeek(const std::filesystem::path& folder) : main(folder), angel(folder, LoadDictionary(folder)) {
+  explicit Codepeek(const std::filesystem::path& folder) : main(folder), angel(folder) {
+    angel.TakeDictionary(LoadDictionary(folder));
     main.AttachDictionary(angel);
     main.show();
+    main.FinishStart();
   }
   template <typename T>
   T* Find(const char* name) {
@@ -125,6 +127,27 @@ class CodepeekWindowTest : public QObject {
     QTest::keyClick(app.Input(), Qt::Key_Backspace);
     QTest::keyClick(app.Input(), Qt::Key_Backspace);
     QCOMPARE(box->toPlainText(), QString());
+  }
+
+  void beforeTheDictionaryArrivesTheStripWaitsForIt() {
+    ProgramFolder folder;
+    TFormMain main(folder.path());
+    main.show();
+    auto* box = main.findChild<QTextEdit*>(QStringLiteral("RichEditBm"));
+    auto* input = main.findChild<QTextEdit*>(QStringLiteral("RichEditHz"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n青禾学苑 编码查询1.1"));
+    input->setPlainText(QStringLiteral("郑码"));
+    main.RichEditHzKeyUp(0);
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n青禾学苑 编码查询1.1"));
+    // A monitor tick leaves the clipboard for the first tick that can look it up.
+    main.findChild<QAction*>(QStringLiteral("N7"))->trigger();
+    QGuiApplication::clipboard()->setText(QStringLiteral("学"));
+    main.TimerMonitorTimer();
+    TFormAngel angel(folder.path());
+    angel.TakeDictionary(LoadDictionary(folder.path()));
+    main.AttachDictionary(angel);
+    main.TimerMonitorTimer();
+    QCOMPARE(box->toPlainText(), QStringLiteral("学：uoa\n"));
   }
 
   void rootCharactersOfTheCodeBoxAreInTheRootFace() {
@@ -284,10 +307,10 @@ class CodepeekWindowTest : public QObject {
     QVERIFY(app.angel.helpError().isEmpty());
     QVERIFY(!app.angel.isVisible());
     QCOMPARE(app.angel.windowTitle(), QStringLiteral("青禾学苑－郑码查询工具"));
-    QCOMPARE(app.angel.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), QStringLiteral("第一行\n第二行"));
     for (int i = 0; i < 2; ++i) {
       app.Item("N5")->trigger();
       QVERIFY(app.angel.isVisible());
+      QCOMPARE(app.angel.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), QStringLiteral("第一行\n第二行"));
       QTest::mouseClick(app.angel.findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
       QVERIFY(!app.angel.isVisible());
     }
