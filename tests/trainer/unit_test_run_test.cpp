@@ -7,6 +7,7 @@
 
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/document_attributes.h"
+#include "trainer/core/library_buttons.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -98,6 +99,23 @@ TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
   EXPECT_TRUE(marks[1].failed) << "a failed item turns red";
   EXPECT_FALSE(marks[2].failed);
   EXPECT_EQ(trainer->TestTextPos, 7);
+}
+
+TEST_F(TrainerTest, LibraryPanelStartsATestOfTheChosenUnitsVariant) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Item("一", "a")) + Library("一基根字", 10, Item("王", "c")) +
+               Library("一基根字　", 10, Item("王", "c") + Item("不", "d"));
+  StartLearning(parts);
+  trainer->OpenLibraryPanel();
+  trainer->RadioButton0Click(FindLibraryButton(G("一基根字")));
+  trainer->SpeedButton1Click();
+  EXPECT_FALSE(trainer->view.PanelSelectLibsVisible);
+  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字　");
+  EXPECT_EQ(U(trainer->view.LabelStatusName), "单元测试");
+  EXPECT_EQ(trainer->items.PassLength(), 4);
+  EXPECT_EQ(Pieces(U(trainer->view.RichEditTest)).size(), 4u);
+  EXPECT_TRUE(trainer->view.PanelTestVisible);
 }
 
 TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
