@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/xcb_reply.h"
+
 namespace zm {
 namespace {
 
@@ -56,12 +58,6 @@ Keysym KeysymOfVirtualKey(int virtualKey) {
   }
   return kNoKeysym;
 }
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 struct KeySymbolsDeleter {
   void operator()(xcb_key_symbols_t* p) const { xcb_key_symbols_free(p); }

@@ -5,25 +5,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
-#include <cstdlib>
-#include <memory>
 #include <vector>
+
+#include "platform/xcb_reply.h"
 
 namespace zm {
 namespace {
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  const XcbReply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
   const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
@@ -32,7 +19,7 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
 
 bool WindowManagerRunning(xcb_connection_t* c, xcb_window_t root) {
   const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+      c, xcb_get_property(c, 0, root, InternAtom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
   return reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply.get()) >= 4;
 }
 
@@ -73,8 +60,8 @@ void SetSkipTaskbar(QWidget* window, bool skip, SkipTaskbarMoment moment) {
   if (!x11) return;
   xcb_connection_t* c = x11->connection();
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t netWmState = Atom(c, "_NET_WM_STATE");
-  const xcb_atom_t skipTaskbar = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t netWmState = InternAtom(c, "_NET_WM_STATE");
+  const xcb_atom_t skipTaskbar = InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   const xcb_window_t root = RootOf(c, id);
   if (moment == SkipTaskbarMoment::WhileMapped && WindowManagerRunning(c, root)) {
     RequestState(c, root, id, netWmState, skipTaskbar, skip);

@@ -16,20 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/xcb_reply.h"
+
 namespace {
 
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 std::string WindowName(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-  std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(
+  const zm::XcbReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
   if (!reply) return {};
   return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -52,8 +44,8 @@ int main(int argc, char** argv) {
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-  const xcb_atom_t netWmName = Atom(c, "_NET_WM_NAME");
-  const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+  const xcb_atom_t netWmName = zm::InternAtom(c, "_NET_WM_NAME");
+  const xcb_atom_t utf8 = zm::InternAtom(c, "UTF8_STRING");
   xcb_flush(c);
 
   const auto start = std::chrono::steady_clock::now();
@@ -69,7 +61,7 @@ int main(int argc, char** argv) {
   }
   alarm(30);  // a program that never shows its window ends the measurement
   while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
-    const std::unique_ptr<xcb_generic_event_t, FreeDeleter> owned(event);
+    const zm::XcbReply<xcb_generic_event_t> owned(event);
     if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
     const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
     const std::string title = WindowName(c, map->window, netWmName, utf8) + WindowName(c, map->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
