@@ -45,11 +45,15 @@ class MouseFollower final : public QObject {
 }  // namespace
 
 void StartWindowDrag(QWidget* pressed, const QMouseEvent& press) {
+  // One drag at a time. A caller that is itself an application event filter meets this press
+  // once more when the follower's filter goes in ahead of it; that second start is no drag.
+  static QPointer<MouseFollower> following;
+  if (following) return;
   QWidget* window = pressed->window();
   if (press.button() == Qt::LeftButton && window->windowHandle() && window->windowHandle()->startSystemMove()) {
     return;
   }
-  new MouseFollower(window, press.globalPosition(), press.button());
+  following = new MouseFollower(window, press.globalPosition(), press.button());
 }
 
 }  // namespace zm

@@ -144,6 +144,23 @@ class HintsSettingsWindowTest : public QObject {
     QCOMPARE(p.main->focusWidget(), p.main->EditInput);
     p.Type(QStringLiteral("a"));
     QCOMPARE(p.main->Core().RightCount, 1);
+
+    // A click on the item panel leaves the box as well.
+    p.main->EditLookup->setFocus();
+    TypeText(p.main->EditLookup, QStringLiteral("郑码"));
+    QCOMPARE(p.main->EditInput->x(), -500);
+    QTest::mouseClick(p.main->ImageText, Qt::RightButton, {}, QPoint(400, 120));
+    QCOMPARE(p.main->EditLookup->text(), QString());
+    QCOMPARE(p.main->EditInput->x(), inputLeft);
+  }
+
+  void anyButtonOnTheBackgroundMovesTheWindow() {
+    Program p;
+    const QPoint start = p.main->pos();
+    QTest::mousePress(p.main->ImageBackground, Qt::RightButton, {}, QPoint(300, 20));
+    QTest::mouseMove(p.main->ImageBackground, QPoint(330, 40));
+    QTRY_COMPARE(p.main->pos(), start + QPoint(30, 20));
+    QTest::mouseRelease(p.main->ImageBackground, Qt::RightButton, {}, QPoint(330, 40));
   }
 
   void theSettingsPanelSetsSmallLettersIn21PointArialAndAHotKey() {
