@@ -34,6 +34,20 @@ class DragHandle : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { StartWindowDrag(this, *event); }
 };
 
+// Starts drags from the application's event filter, as a window that watches all its
+// widgets' presses in one place does.
+class PressWatcher : public QObject {
+ public:
+  int presses = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+      ++presses;
+      StartWindowDrag(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+    }
+    return false;
+  }
+};
+
 class PlatformWidgetsTest : public QObject {
   Q_OBJECT
 
@@ -104,6 +118,23 @@ class PlatformWidgetsTest : public QObject {
     QTest::mouseMove(handle, QPoint(5, 5));
     QTest::qWait(20);
     QCOMPARE(window.pos(), dropped);
+  }
+
+  void aDragStartedFromAnApplicationFilterIsOneDrag() {
+    QWidget window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 200, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PressWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    const QPoint start = window.pos();
+    QTest::mousePress(&window, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseMove(&window, QPoint(15, 30));
+    QTRY_COMPARE(window.pos(), start + QPoint(5, 20));
+    QTest::mouseRelease(&window, Qt::MiddleButton, Qt::NoModifier, QPoint(15, 30));
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(watcher.presses >= 1);
   }
 };
 
