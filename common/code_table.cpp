@@ -38,6 +38,8 @@ bool CodeTable::LoadCodeTable(ScramblerState& state, const std::filesystem::path
 void CodeTable::LoadFromText(std::string text) {
   text_ = std::move(text);
   entries_.clear();
+  // One entry per line: sizing the list once spares a cold start the page faults of regrowth.
+  entries_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
   std::fill(heads_.begin(), heads_.end(), -1);
 
   ForEachLine(text_, [&](std::string_view line) {
