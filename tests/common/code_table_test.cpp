@@ -112,8 +112,10 @@ TEST(CodeTable, LoadsTheScrambledFileOfTheProgramFolder) {
 
 TEST(CodeTable, DamagedTextLoadsWhatItCan) {
   CodeTable table;
-  // No line break at all, then a NUL: the text ends at the NUL.
-  table.LoadFromText(std::string("\x80\xFF\tbad bytes\nk\tv\0hidden\tx\n", 28));
+  // No line break at all, then a NUL: the text ends at the NUL. The literal's own length
+  // (operator""s) carries the NUL and the bytes after it, and nothing beyond.
+  using namespace std::string_literals;
+  table.LoadFromText("\x80\xFF\tbad bytes\nk\tv\0hidden\tx\n"s);
   EXPECT_EQ(table.CodeOf("\x80\xFF"), "bad bytes");
   EXPECT_EQ(table.CodeOf("k"), "v");
   EXPECT_EQ(table.CodeOf("hidden"), std::nullopt);
