@@ -58,10 +58,12 @@ void Fill(QLineSeries* series, const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
+// The view is made with its chart: a chart handed over later by setChart would leave the view's
+// own first chart behind, never deleted.
+HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
   setObjectName("Chart");
   setRenderHint(QPainter::Antialiasing);
-  auto* chart = new QChart();
+  QChart* chart = this->chart();
   chart->setTitle(QStringLiteral("《青禾学苑》：平均速度 / 测试成绩 曲线"));
   chart->setTitleFont(PixelFace(QStringLiteral("宋体"), 16));
   chart->legend()->setAlignment(Qt::AlignBottom);
@@ -82,7 +84,6 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
     series->attachAxis(axisX_);
     series->attachAxis(axisY_);
   }
-  setChart(chart);
   axisX_->setRange(-6, 18);
   axisY_->setRange(0, 100);
 }
