@@ -87,9 +87,20 @@ e2e_start_codepeek() {
 # waits for the main window; sets ROOTDRILL_PID and ROOTDRILL_WINDOW.
 ROOTDRILL_TITLE="^青禾学苑$"
 e2e_start_rootdrill() {
+  e2e_launch_rootdrill
+  e2e_enter_rootdrill
+}
+
+# e2e_launch_rootdrill: only starts rootdrill from $WORK; sets ROOTDRILL_PID.
+e2e_launch_rootdrill() {
   (cd "$WORK" && exec ./rootdrill >"$WORK/rootdrill.log" 2>&1) &
   ROOTDRILL_PID=$!
   E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
+}
+
+# e2e_enter_rootdrill: clicks the splash of the rootdrill started and waits for the main
+# window; sets ROOTDRILL_WINDOW.
+e2e_enter_rootdrill() {
   local splash
   splash=$(e2e_wait_window "^青禾学苑 启动$") ||
     e2e_fail "rootdrill showed no splash; its output: $(cat "$WORK/rootdrill.log")"
@@ -99,11 +110,11 @@ e2e_start_rootdrill() {
     e2e_fail "rootdrill showed no main window; its output: $(cat "$WORK/rootdrill.log")"
 }
 
-# e2e_click_rootdrill X Y: clicks a point given inside rootdrill's 793 x 532 main panel (at 2,2
-# in the small layout).
+# e2e_click_rootdrill X Y: clicks a point given inside rootdrill's 793 x 532 main panel, which
+# sits centred in the window (at 2,2 in the small layout).
 e2e_click_rootdrill() {
   eval "$(xdotool getwindowgeometry --shell "$ROOTDRILL_WINDOW")"
-  xdotool mousemove $((X + 2 + $1)) $((Y + 2 + $2)) click 1
+  xdotool mousemove $((X + (WIDTH - 793) / 2 + $1)) $((Y + (HEIGHT - 532) / 2 + $2)) click 1
   sleep 0.3
 }
 
@@ -111,7 +122,12 @@ e2e_click_rootdrill() {
 e2e_quit_rootdrill() {
   e2e_click_rootdrill 102 446
   for _ in $(seq 1 50); do
-    kill -0 "$ROOTDRILL_PID" 2>/dev/null || return 0
+    if ! kill -0 "$ROOTDRILL_PID" 2>/dev/null; then
+      local status=0
+      wait "$ROOTDRILL_PID" || status=$?
+      [ "$status" = 0 ] || e2e_fail "rootdrill ended with status $status; its output: $(cat "$WORK/rootdrill.log")"
+      return 0
+    fi
     sleep 0.1
   done
   e2e_fail "rootdrill did not end after 退　出"
@@ -121,4 +137,26 @@ e2e_quit_rootdrill() {
 e2e_saved_document() {
   "$WORK/zmcodec" decode "$WORK/users/user0.dat" "$WORK/saved.xml" --utf8
   cat "$WORK/saved.xml"
+}
+
+# e2e_skip REASON: ends the test as skipped (ctest reads exit status 77 so).
+e2e_skip() { echo "SKIP: $*"; exit 77; }
+
+# e2e_dismiss_message_box [SECONDS]: waits for one of the trainer's message boxes (caption
+# "  青禾学苑"), presses its button with Enter and waits until it has gone; returns 1 when none
+# shows in time.
+E2E_MESSAGE_BOX_TITLE="^  青禾学苑$"
+e2e_dismiss_message_box() {
+  local id
+  id=$(e2e_wait_window "$E2E_MESSAGE_BOX_TITLE" "${1:-10}") || return 1
+  # The key goes to the focused window: a key sent to the box itself would find it gone when
+  # its release follows.
+  xdotool windowfocus --sync "$id"
+  xdotool key Return
+  # Another box may follow at once: it is this one that must go.
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" 2>/dev/null | grep -qx "$id" || return 0
+    sleep 0.1
+  done
+  e2e_fail "the message box did not close"
 }

@@ -30,8 +30,6 @@ struct WindowProgram {
     ScramblerState state;
     WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(documentUtf8));
     launcher = std::make_unique<TFormStart>(dir.path());
-    launcher->Timer1->stop();
-    launcher->Timer2->stop();
     main = std::make_unique<TFormMain>(dir.path(), launcher.get());
     launcher->SetMainForm(main.get());
     launcher->show();

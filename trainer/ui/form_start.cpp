@@ -35,8 +35,12 @@ TFormStart::TFormStart(const std::filesystem::path& programFolder) {
   Timer2 = NamedTimer(this, "Timer2", 1);
   connect(Timer1, &QTimer::timeout, this, &TFormStart::Timer1Timer);
   connect(Timer2, &QTimer::timeout, this, &TFormStart::Timer2Timer);
+}
+
+void TFormStart::ShowSplash() {
   Timer1->start();
   Timer2->start();
+  show();
 }
 
 void TFormStart::Timer2Timer() {

@@ -20,6 +20,11 @@ class TFormStart : public QWidget {
   explicit TFormStart(const std::filesystem::path& programFolder);
   void SetMainForm(TFormMain* main) { main_ = main; }
 
+  // Shows the splash and starts its timers. They start only now, once every window exists: a
+  // message box of the main window's creation (a damaged or missing document) runs the event
+  // loop, and a tick then would find no main window to open the unit in or hand over to.
+  void ShowSplash();
+
   void StartLearning();
 
   QLabel* Image1 = nullptr;

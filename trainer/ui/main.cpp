@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     zm::trainer::TFormAngel angel(main);
     zm::trainer::TAboutBox about(programFolder);
     main.SetHelpWindows(&help, &about);
-    launcher.show();
+    launcher.ShowSplash();
     return QApplication::exec();
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, QStringLiteral("  青禾学苑"), QString::fromLocal8Bit(e.what()));
