@@ -45,13 +45,14 @@ e2e_wait_window() {
 }
 
 e2e_cleanup() {
-  local pid
+  local pid mount
   for pid in ${E2E_PIDS:-}; do kill "$pid" 2>/dev/null || true; done
   if [ -n "${XVFB_PID:-}" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     # The server is gone before the next test starts its own.
     wait "$XVFB_PID" 2>/dev/null || true
   fi
+  for mount in ${E2E_MOUNTS:-}; do umount "$mount" 2>/dev/null || true; done
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
   # The trap's status would otherwise become the script's at a natural end.
   return 0
@@ -159,4 +160,19 @@ e2e_dismiss_message_box() {
     sleep 0.1
   done
   e2e_fail "the message box did not close"
+}
+
+# e2e_in_private_mounts SCRIPT: runs the test script again in a mount namespace of its own, so
+# that whatever it mounts goes away with it however it ends; skips where that is not permitted.
+e2e_in_private_mounts() {
+  [ -n "${E2E_PRIVATE_MOUNTS:-}" ] && return 0
+  unshare --mount --propagation private true 2>/dev/null || e2e_skip "no mount namespace may be made here"
+  E2E_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$1"
+}
+
+# e2e_mount ARGS... FOLDER: mount(8) with these arguments, the folder last; unmounted at exit.
+# Skips the test where mounting is not permitted.
+e2e_mount() {
+  mount "$@" 2>"$WORK/mount.log" || e2e_skip "mounting is not permitted here: $(cat "$WORK/mount.log")"
+  E2E_MOUNTS="${*: -1} ${E2E_MOUNTS:-}"
 }

@@ -151,6 +151,28 @@ TEST_F(TrainerTest, FailedSaveKeepsTheChangesAndTellsOnce) {
   EXPECT_EQ(host.messages.size(), 1u);
 }
 
+TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
+  StartLearning(OneUnit());
+  std::filesystem::remove(DocumentPath());
+  std::filesystem::create_directory(DocumentPath());
+  trainer->ChangeCount = 3;
+  trainer->SaveUserDocument();  // an automatic save has told about the failure already
+  host.messages.clear();
+
+  EXPECT_FALSE(trainer->SpeedButtonQuitClick());
+  EXPECT_FALSE(trainer->SpeedButtonQuitClick());
+  const std::string told = "学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
+                           "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；直接关闭窗口会丢失本次的进度。";
+  EXPECT_EQ(host.messages, std::vector<std::string>(2, told)) << "every quit that cannot end says why";
+  EXPECT_EQ(trainer->ChangeCount, 3);
+
+  std::filesystem::remove(DocumentPath());
+  EXPECT_TRUE(trainer->SpeedButtonQuitClick());
+  EXPECT_EQ(trainer->ChangeCount, 0);
+  EXPECT_FALSE(SavedDocument().empty());
+  EXPECT_EQ(host.messages.size(), 2u);
+}
+
 TEST_F(TrainerTest, StoreSettingsWritesInItsOrder) {
   DocumentParts parts = OneUnit();
   parts.rootAttributes = "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "

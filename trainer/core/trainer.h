@@ -179,7 +179,10 @@ class Trainer {
   // --- the window's clock, layout and quitting (window_clock.cpp) ---
   void TimerClockTimer();
   void ApplyWindowLayout();
-  void SpeedButtonQuitClick();
+  // "退　出": saves, and returns whether the program may end. Progress that cannot be written
+  // keeps it open, with a message, so that the learner can make room and quit again; closing
+  // the window still ends it without saving.
+  bool SpeedButtonQuitClick();
 
   // The dictionary holder's code table; none until it is loaded.
   void SetCodeTable(const CodeTable* table) { codeTable_ = table; }

@@ -1,5 +1,6 @@
 // The main window's clock, its layouts and quitting, as far as they touch the trainer's state.
 
+#include "trainer/core/texts.h"
 #include "trainer/core/time_text.h"
 #include "trainer/core/trainer.h"
 
@@ -23,9 +24,14 @@ void Trainer::ApplyWindowLayout() {
   ++ChangeCount;
 }
 
-void Trainer::SpeedButtonQuitClick() {
+bool Trainer::SpeedButtonQuitClick() {
   StoreSettings();
+  // A failed save here gets the quitting message below, not the one of the automatic saves.
+  saveFailureShown_ = true;
   SaveUserDocument();
+  if (!documentUsable_ || ChangeCount <= 0) return true;
+  host_.ShowMessageBox(Texts().QuitSaveFailed, MessageButtons::Ok);
+  return false;
 }
 
 }  // namespace zm::trainer

@@ -188,7 +188,9 @@ void TFormMain::HotKeyMessage(int id) {
 }
 
 void TFormMain::SpeedButtonQuitClick() {
-  Handle([this] { core_->SpeedButtonQuitClick(); });
+  bool mayEnd = true;
+  Handle([&] { mayEnd = core_->SpeedButtonQuitClick(); });
+  if (!mayEnd) return;
   hide();
   launcher_->close();
 }
