@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,87 +14,12 @@
 #include "common/cp936_text.h"
 #include "common/scrambler.h"
 #include "tests/support/test_support.h"
+#include "tests/trainer/recording_host.h"
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer::test {
 
 using zm::test::G;
-
-// UTF-8 for assertions on code page 936 texts.
-inline std::string U(std::string_view cp936) { return Cp936ToUtf8(cp936); }
-
-class RecordingHost : public TrainerHost {
- public:
-  MessageResult ShowMessageBox(std::string_view text, MessageButtons) override {
-    messages.push_back(U(text));
-    return answer;
-  }
-  void ShowPlainMessage(std::string_view text) override { messages.push_back(U(text)); }
-  void FocusInput() override {}
-  bool EditLookupHasFocus() const override { return lookupHasFocus; }
-  bool MemoHelpHasFocus() const override { return memoHelpHasFocus; }
-  void ArrangeWindow() override { ++arrangeCount; }
-  void StartPromptTimer() override { promptRunning = true; }
-  void RestartPromptTimer() override { promptRunning = true; }
-  void StopPromptTimer() override { promptRunning = false; }
-  bool RegisterShowHideHotKey() override {
-    ++hotKeyRegistrations;
-    hotKeyRegistered = !hotKeyTaken;
-    return hotKeyRegistered;
-  }
-  void UnregisterShowHideHotKey() override { hotKeyRegistered = false; }
-  void ShowHelpWindow() override { ++helpWindowOpenings; }
-  void ShowAboutBox() override { ++aboutBoxOpenings; }
-
-  // The test pane breaks its text after every testLineBytes bytes; 0 keeps it on one line.
-  TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override {
-    TestPaneLayout pane = testPane;
-    if (testLineBytes > 0) {
-      pane.caretLine = caret / testLineBytes;
-      pane.lineCount = (static_cast<std::int32_t>(text.size()) + testLineBytes - 1) / testLineBytes;
-    }
-    return pane;
-  }
-
-  std::vector<std::string> messages;
-  MessageResult answer = MessageResult::Ok;  // of every message box
-  TestPaneLayout testPane;
-  std::int32_t testLineBytes = 0;
-  int arrangeCount = 0;
-  bool lookupHasFocus = false;
-  bool promptRunning = false;
-  bool memoHelpHasFocus = false;
-  bool hotKeyTaken = false;  // another program holds the show/hide key
-  bool hotKeyRegistered = false;
-  int hotKeyRegistrations = 0;
-  int helpWindowOpenings = 0;
-  int aboutBoxOpenings = 0;
-};
-
-class FixedClock : public TrainerClock {
- public:
-  LocalNow Now() const override { return now; }
-  std::int64_t MonotonicMs() const override { return monotonic; }
-  void Advance(std::int64_t ms) { monotonic += ms; }
-
-  LocalNow now{"2024-05-01", 10 * 3600 * 1000};
-  std::int64_t monotonic = 5'000'000;
-};
-
-// Draws the scripted values in turn (each reduced below its bound), then 0: with 0 the
-// shuffle swaps nothing and the pass keeps the selection order.
-class ScriptedRandom : public RandomSource {
- public:
-  std::int32_t Below(std::int32_t n) override {
-    bounds.push_back(n);
-    if (n <= 0 || script.empty()) return 0;
-    const std::int32_t value = script.front();
-    script.pop_front();
-    return value % n;
-  }
-  std::deque<std::int32_t> script;
-  std::vector<std::int32_t> bounds;  // every n asked for
-};
 
 // One item element; t is the stored time in hexadecimal.
 inline std::string Item(const std::string& c, const std::string& m, const std::string& t = "BB8") {
