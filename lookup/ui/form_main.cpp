@@ -316,8 +316,11 @@ void TFormMain::FocusInputIfVisible() {
 std::string TFormMain::InputText() const { return ToCp936(RichEditHz->toPlainText()); }
 
 void TFormMain::PasteClipboardIntoInput() {
-  // The box keeps what fits of it.
-  RichEditHz->setPlainText(QGuiApplication::clipboard()->text());
+  // The box keeps what fits of it. The text is cut before the box takes it in: laying out
+  // megabytes copied from a document, at every monitor tick, would keep the program busy for
+  // good. At most two UTF-16 units (a CR LF, a surrogate pair) make one of the box's characters.
+  const QString text = QGuiApplication::clipboard()->text();
+  RichEditHz->setPlainText(text.left(2 * RichEditHz->maxLength()));
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
