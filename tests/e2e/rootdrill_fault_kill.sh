@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A save killed at any moment loses nothing: a driver saves a large learner's document again
+# and again through the trainer's own save path, and is killed with SIGKILL at random moments.
+# After every kill users/user0.dat decodes to a well-formed document that is exactly the last
+# generation reported saved or the one after it, never a mix of the two.
+# KILLS (default 200) sets how many kills; the run stops early, with at least 100, once it
+# has taken SECONDS_BUDGET seconds (default 60).
+source "$E2E_LIB"
+e2e_copy_program_folder
+SAVE_LOOP="$PROGRAM_DIR/../tests/fault/save_loop"
+[ -x "$SAVE_LOOP" ] || e2e_fail "the driver $SAVE_LOOP is not built"
+kills=${KILLS:-200}
+budget=${SECONDS_BUDGET:-60}
+least=$((kills < 100 ? kills : 100))
+
+# About 3.5 MB: two units of 16,000 items, each with a long association text.
+{
+  echo '<?xml version="1.0"?>'
+  echo '<User StatusName="Train" Score="0" Date="2024-05-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">'
+  echo ' <Libs>'
+  for unit in 甲 乙; do
+    echo "  <Lib LibName=\"$unit\" LibNo=\"0\" Used=\"1\">"
+    awk -v unit="$unit" 'BEGIN { for (i = 0; i < 16000; i++)
+      printf "   <I c=\"%s%d\" m=\"abcd\" t=\"BB8\" r=\"0\" w=\"0\" a=\"联想记忆：第%d条，郑码的字根与编码练习，一二三四五六七八九十\"/>\n", unit, i, i }'
+    echo '  </Lib>'
+  done
+  echo ' </Libs>'
+  echo ' <Train LibName="甲" TotalTime="0" Grade="0"/>'
+  echo '</User>'
+} >"$WORK/big.xml"
+"$WORK/zmcodec" encode "$WORK/big.xml" "$WORK/users/user0.dat" --utf8
+rm -f "$WORK/users/"*.txt
+
+# The generation a saved document holds: its root's Score, which must equal the status
+# element's TotalTime at the other end of the file. Also checks that the file is whole XML.
+generation_of() {
+  "$WORK/zmcodec" decode "$WORK/users/user0.dat" "$WORK/saved.xml" --utf8 || e2e_fail "user0.dat cannot be decoded"
+  xmllint --noout "$WORK/saved.xml" 2>"$WORK/xmllint.log" || e2e_fail "user0.dat is not well-formed: $(head -c 500 "$WORK/xmllint.log")"
+  local first last
+  # The root's attributes come first in the file, the status element last.
+  first=$(grep -o -m 1 ' Score="[0-9]*"' "$WORK/saved.xml" | head -n 1 | tr -dc 0-9)
+  last=$(tail -c 300 "$WORK/saved.xml" | grep -o '<Train [^>]*' | grep -o ' TotalTime="[0-9]*"' | tr -dc 0-9)
+  [ -n "$first" ] && [ "$first" = "$last" ] || e2e_fail "a mixed document: Score $first at the start, TotalTime $last at the end"
+  echo "$first"
+}
+
+# The document with its generation marks blanked: every generation's text is this one.
+blanked() {
+  sed -e '0,/ Score="[0-9]*"/s// Score="#"/' -e '/<Train /s/ TotalTime="[0-9]*"/ TotalTime="#"/' "$WORK/saved.xml"
+}
+
+# One unkilled save makes the first generation and the text every later one must match.
+"$SAVE_LOOP" "$WORK" 1 >"$WORK/driver.out" || e2e_fail "the driver could not save: $(cat "$WORK/driver.out")"
+saved=$(generation_of)
+[ "$saved" = 1 ] || e2e_fail "the first save holds generation $saved"
+blanked >"$WORK/template.xml"
+[ "$(stat -c %s "$WORK/users/user0.dat")" -gt 3000000 ] || e2e_fail "the document is smaller than meant"
+
+start=$(date +%s)
+done_kills=0
+mid_write=0
+while [ "$done_kills" -lt "$kills" ]; do
+  "$SAVE_LOOP" "$WORK" >"$WORK/driver.out" 2>&1 &
+  pid=$!
+  sleep "0.$(printf '%03d' $((RANDOM % 150)))"
+  kill -KILL "$pid" 2>/dev/null || e2e_fail "the driver ended by itself: $(tail -n 3 "$WORK/driver.out")"
+  wait "$pid" 2>/dev/null || true
+  done_kills=$((done_kills + 1))
+
+  reported=$(tail -n 1 "$WORK/driver.out")
+  reported=${reported:-$saved}
+  now=$(generation_of)
+  # The file holds the last generation the driver reported, or the next one when the kill
+  # came after the rename but before the report.
+  [ "$now" = "$reported" ] || [ "$now" = $((reported + 1)) ] ||
+    e2e_fail "kill $done_kills: the file holds generation $now, the driver had reported $reported"
+  blanked | cmp -s - "$WORK/template.xml" || e2e_fail "kill $done_kills: generation $now differs from the saved text beyond its marks"
+  [ "$now" -ge "$saved" ] || e2e_fail "kill $done_kills: generation $now is older than $saved"
+  saved=$now
+
+  # A kill between creating the temporary file and renaming it leaves that file behind.
+  leftovers=$(find "$WORK/users" -name '.user0.dat.*' | wc -l)
+  if [ "$leftovers" -gt 0 ]; then
+    mid_write=$((mid_write + 1))
+    find "$WORK/users" -name '.user0.dat.*' -delete
+  fi
+  if [ $(($(date +%s) - start)) -ge "$budget" ] && [ "$done_kills" -ge "$least" ]; then break; fi
+done
+[ "$done_kills" -ge "$least" ] || e2e_fail "only $done_kills kills in the time given"
+[ "$mid_write" -gt 0 ] || e2e_fail "no kill came during a write"
+echo "rootdrill save under SIGKILL: ok ($done_kills kills, $mid_write during a write, $saved generations saved, nothing lost, $(($(date +%s) - start)) s)"

@@ -1,0 +1,47 @@
+// save_loop PROGRAM_FOLDER [SAVES]: saves the learner's document of PROGRAM_FOLDER again and
+// again through the trainer's own save path (StoreSettings, then SaveUserDocument), so that a
+// test can kill it at any moment and look at what is left on disk.
+//
+// Every save is one generation g, marked in two places far apart in the file: the root's
+// Score at its start and the status element's TotalTime at its end. Each run goes on from the
+// generation it finds in the document and prints every g once it is saved. Without SAVES it
+// saves until it is killed. Exit status 2: a save failed.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/trainer/recording_host.h"
+#include "trainer/core/trainer.h"
+
+int main(int argc, char** argv) {
+  using namespace zm::trainer;
+  if (argc < 2) {
+    std::fputs("usage: save_loop PROGRAM_FOLDER [SAVES]\n", stderr);
+    return 1;
+  }
+  const std::filesystem::path folder = argv[1];
+  const long saves = argc > 2 ? std::atol(argv[2]) : -1;
+
+  test::RecordingHost host;
+  test::FixedClock clock;
+  SeededRandom random(1);
+  Trainer trainer(host, clock, random, folder, folder);
+  trainer.FormCreate();
+  if (!trainer.DocumentUsable() || !trainer.ApplySelectedLibrary()) {
+    std::fputs("save_loop: the document cannot be used\n", stderr);
+    return 1;
+  }
+  for (long done = 0; saves < 0 || done < saves; ++done) {
+    const std::int32_t generation = trainer.TotalTime + 1;
+    trainer.Score = generation;
+    trainer.TotalTime = generation;
+    ++trainer.ChangeCount;
+    trainer.StoreSettings();
+    trainer.SaveUserDocument();
+    if (trainer.ChangeCount != 0) return 2;
+    std::printf("%d\n", generation);
+    std::fflush(stdout);
+  }
+  return 0;
+}
