@@ -1,7 +1,7 @@
 // The learner's document as rootdrill meets it: the input is the document's plain text, stored
 // scrambled as users/user0.dat. The trainer starts on it, opens every library the document
-// defines, trains and tests each with right, wrong and hinted answers, shows its test history,
-// and quits. A document that loaded whole must be saved whole, as it was in memory, so that the
+// defines, trains (before and after the settings panel) and tests each with right, wrong and
+// hinted answers, shows its test history, and quits. A document that loaded whole must be saved whole, as it was in memory, so that the
 // next start loads it; one that did not load is never written.
 
 #include <string>
@@ -43,6 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       session.Handle([&](Trainer& t) {
         t.view.LabelLibName = name;
         t.ApplySelectedLibrary();
+      });
+      session.AnswerWhilePassRuns(kTrainingAnswers);
+      // The settings panel, confirmed as it opens, starts training afresh; F5 changes the layout.
+      session.Handle([](Trainer& t) {
+        t.SpeedButtonSetupClick();
+        t.SpeedButton3Click();
+        t.FormKeyUp(vk::F5);
       });
       session.AnswerWhilePassRuns(kTrainingAnswers);
       session.Handle([](Trainer& t) { t.FormKeyUp(vk::Enter); });

@@ -11,9 +11,6 @@
 namespace zm::trainer {
 namespace {
 
-// A test of more presentations than the item table has places only ever exhausts memory.
-constexpr std::int32_t kLargestTestCount = 50000;
-
 // A whole decimal integer with an optional sign, or none.
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -41,8 +38,7 @@ void Trainer::RunCommand(std::string_view inputText) {
     // The list follows from the next pass start.
     ShowListFlag = !ShowListFlag;
   } else if (command == ":RESIZE") {
-    WindowsLayout = (WindowsLayout + 1) % 3;
-    ApplyWindowLayout();
+    CycleWindowLayout();
   } else if (command == ":MODIFYHELP") {
     view.HelpEditable = true;
   } else if (command == ":SAVEUSER0") {
@@ -65,7 +61,7 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
   }
   // -1 stands for the whole library.
   const std::int32_t count = *number == -1 ? items.ItemCount() : *number;
-  if (count < 20 || count > kLargestTestCount) {
+  if (count < 20 || count > LongestPass) {
     const std::string& notice = count < 20 ? Texts().TestCountTooSmall : Texts().TestCountTooLarge;
     if (count < 20) CommandTestCount = count;
     view.RichEditTest = "\n\n\n\n\t\t" + Texts().IdeographicSpace + notice;

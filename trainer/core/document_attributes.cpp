@@ -1,7 +1,9 @@
 #include "trainer/core/document_attributes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "trainer/core/document_error.h"
 #include "trainer/core/texts.h"
@@ -76,6 +78,13 @@ void SetAttribute(pugi::xml_node element, const char* name, std::string_view val
 
 void SetAttribute(pugi::xml_node element, const char* name, std::int32_t value) {
   SetAttribute(element, name, DecimalText(value));
+}
+
+std::int32_t& SaturatingAdd(std::int32_t& counter, std::int64_t amount) {
+  counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{counter} + amount,
+                                                                std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max()));
+  return counter;
 }
 
 std::string DecimalText(std::int32_t value) {

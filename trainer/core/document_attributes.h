@@ -31,6 +31,10 @@ std::optional<std::int32_t> OptionalInt(pugi::xml_node element, const char* name
 void SetAttribute(pugi::xml_node element, const char* name, std::string_view value);
 void SetAttribute(pugi::xml_node element, const char* name, std::int32_t value);
 
+// Counts and times read from the document hold whatever a damaged file gives them, so adding
+// to one stops at the ends of the 32-bit range instead of overflowing. Returns the counter.
+std::int32_t& SaturatingAdd(std::int32_t& counter, std::int64_t amount);
+
 // The decimal text of a number, and its hexadecimal text in small ("%x") or capital letters.
 std::string DecimalText(std::int32_t value);
 std::string LowerHexText(std::uint32_t value);

@@ -50,7 +50,7 @@ void Trainer::DailyBonus(pugi::xml_node root) {
   // "yyyy-MM-dd" sorts as the days do; a date ahead of today (a clock set back) earns nothing.
   if (today > RequiredText(root, "Date")) {
     SetAttribute(root, "Date", today);
-    Score += 20;
+    SaturatingAdd(Score, 20);
   }
 }
 

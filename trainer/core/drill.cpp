@@ -100,8 +100,8 @@ bool Trainer::CheckAnswer() {
   if (!IsOneOfCodes(answer, TrimBlanks(view.EditM))) {
     if (ItemClean) {
       view.RichEditCColour = ItemColour::Failed;
-      SetAttribute(CurrentItem, "w", ++ItemWrong);
-      ++WrongCount;
+      SetAttribute(CurrentItem, "w", SaturatingAdd(ItemWrong, 1));
+      SaturatingAdd(WrongCount, 1);
       ++ErrorCount;
     }
     host_.RestartPromptTimer();
@@ -126,8 +126,8 @@ bool Trainer::CheckAnswer() {
     view.LabelRoundCount = DecimalText(items.PassLength() - passPos) + "/0/0";
   }
   if (ItemClean) {
-    ++RightCount;
-    SetAttribute(CurrentItem, "r", ++ItemRight);
+    SaturatingAdd(RightCount, 1);
+    SetAttribute(CurrentItem, "r", SaturatingAdd(ItemRight, 1));
   }
   // An item with several codes: the prompt line shows them all after the answer.
   if (view.PanelMCaption.find(' ') != std::string::npos) {
@@ -164,8 +164,8 @@ void Trainer::TimeRightAnswer(std::int64_t elapsed) {
   SetAttribute(CurrentItem, "t", LowerHexText(static_cast<std::uint32_t>(time / 10)));
 
   const auto ms = static_cast<std::int32_t>(elapsed);
-  TotalTime += ms;
-  UnitTime += ms;
+  SaturatingAdd(TotalTime, ms);
+  SaturatingAdd(UnitTime, ms);
   ThisTime += ms;
   CharsRight += itemChars_;
   WindowChars += itemChars_;
@@ -190,10 +190,10 @@ std::int32_t Trainer::CurrentSpeed() const {
 }
 
 void Trainer::EndPass() {
-  ++items.RoundCount();
+  SaturatingAdd(items.RoundCount(), 1);
   if (PassMode != 0) {
     EndTestPass();
-  } else if (--items.TailRoundsLeft() == 0) {
+  } else if (SaturatingAdd(items.TailRoundsLeft(), -1) == 0) {
     StartTest();
   } else {
     StartTraining();

@@ -22,8 +22,8 @@ void Trainer::ShowHint(std::int32_t key) {
   ShowMemoryHints();
   // A hint fails the item like a wrong answer, but is no error of the pass.
   if (ItemClean) {
-    ++WrongCount;
-    SetAttribute(CurrentItem, "w", ++ItemWrong);
+    SaturatingAdd(WrongCount, 1);
+    SetAttribute(CurrentItem, "w", SaturatingAdd(ItemWrong, 1));
     view.RichEditCColour = ItemColour::Failed;
   }
   ItemClean = false;

@@ -40,8 +40,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
       ToggleKeyTable(2);
       break;
     case vk::F5:
-      WindowsLayout = (WindowsLayout + 1) % 3;
-      ApplyWindowLayout();
+      CycleWindowLayout();
       break;
     default:
       if (host_.EditLookupHasFocus()) return;

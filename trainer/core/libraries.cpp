@@ -115,7 +115,8 @@ void Trainer::InitItemTimes() {
 void Trainer::RefreshStatusLabels() {
   view.LabelRightWrongCount = "0 %";
   view.LabelTotalTime = ClockText(TotalTime);
-  view.LabelScore = DecimalText(TotalTime / 60000 + Score);
+  std::int32_t score = Score;
+  view.LabelScore = DecimalText(SaturatingAdd(score, TotalTime / 60000));
   view.LabelGrade = DecimalText(Grade);
   view.LabelUnitTime = ClockText(UnitTime);
   view.LabelThisTime = ClockText(ThisTime);

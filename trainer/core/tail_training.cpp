@@ -10,7 +10,6 @@
 #include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
-
 void Trainer::PreparePass() {
   CharsRight = 0;
   PassMs = 0;
@@ -25,6 +24,9 @@ void Trainer::PreparePass() {
   } else {
     items.PassLength() = items.TailTrainItemsCount();
   }
+  // The sizes come from the document: a damaged one must neither run a pass that never ends
+  // nor exhaust memory laying out its test text.
+  items.PassLength() = std::clamp(items.PassLength(), 1, LongestPass);
   const std::int32_t passLength = items.PassLength();
 
   // The slowest first; equal times keep their index order. Only the first `selected`
@@ -134,7 +136,8 @@ std::int32_t Trainer::AutoTailTrainTimes() const {
   const std::int64_t answers = std::int64_t{RightCount} + WrongCount;
   const float accuracy = answers > 0 ? static_cast<float>(RightCount) / static_cast<float>(answers) : 0.0f;
   const std::int32_t d = items.TailTrainItemsCount();
-  const std::int32_t fewItems = 50 / std::max(d + 1, 1);  // a damaged count of -1 must not divide by 0
+  // A damaged count of -1 must not divide by 0, nor the largest one overflow.
+  const auto fewItems = static_cast<std::int32_t>(50 / std::max<std::int64_t>(std::int64_t{d} + 1, 1));
   std::int32_t base = 2;
   if (LibNo >= 200) {
     base = fewItems + 2;

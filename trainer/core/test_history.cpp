@@ -67,7 +67,8 @@ bool ReadInteger(std::string_view token, double& value) {
 bool HasTestHistory(pugi::xml_node record) { return SeriesEntry(record); }
 
 std::int32_t TakeTestNumber(pugi::xml_node record) {
-  const std::int32_t number = OptionalInt(record, "TestCount").value_or(0) + 1;
+  std::int32_t number = OptionalInt(record, "TestCount").value_or(0);
+  SaturatingAdd(number, 1);
   SetAttribute(record, "TestCount", number);
   return number;
 }

@@ -53,6 +53,8 @@ class Trainer {
   static constexpr std::int32_t FailMark = 50002;
   // Answers that took this long or longer are accepted but not timed.
   static constexpr std::int64_t AnswerTimeLimitMs = 20000;
+  // A pass of more presentations than the item table has places only ever exhausts memory.
+  static constexpr std::int32_t LongestPass = 50000;
 
   // programFolder: where users/, data/ and help/ are found; workFolder: the current directory,
   // whose users/ folder holds the unit backups.
@@ -179,6 +181,8 @@ class Trainer {
   // --- the window's clock, layout and quitting (window_clock.cpp) ---
   void TimerClockTimer();
   void ApplyWindowLayout();
+  // F5 and ":RESIZE": the next of the three layouts.
+  void CycleWindowLayout();
   // "退　出": saves, and returns whether the program may end. Progress that cannot be written
   // keeps it open, with a message, so that the learner can make room and quit again; closing
   // the window still ends it without saving.

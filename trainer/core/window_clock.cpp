@@ -19,6 +19,12 @@ void Trainer::TimerClockTimer() {
   }
 }
 
+void Trainer::CycleWindowLayout() {
+  // Counted in 64 bits: a damaged document may hold the largest layout number.
+  WindowsLayout = static_cast<std::int32_t>((std::int64_t{WindowsLayout} + 1) % 3);
+  ApplyWindowLayout();
+}
+
 void Trainer::ApplyWindowLayout() {
   host_.ArrangeWindow();
   ++ChangeCount;
