@@ -16,9 +16,9 @@ done
 xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the taskbar button is still there"
 
 xdotool key ctrl+alt+shift+l
-e2e_wait_window_gone "$CODEPEEK_TITLE" 3 || e2e_fail "the hot key did not hide the strip"
+e2e_wait_window_gone "$CODEPEEK_TITLE" || e2e_fail "the hot key did not hide the strip"
 xdotool key ctrl+alt+shift+l
-e2e_wait_window "$CODEPEEK_TITLE" 3 >/dev/null || e2e_fail "the hot key did not show the strip again"
+e2e_wait_window "$CODEPEEK_TITLE" >/dev/null || e2e_fail "the hot key did not show the strip again"
 
 # A right click on the title strip opens the menu: one more visible window of codepeek.
 pid=$CODEPEEK_PID

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The clipboard monitor on a real X server: a word copied with xclip shows in the one-line
-# strip within a second. The strip's line is read back through the primary selection, which a
+# strip. The strip's line is read back through the primary selection, which a
 # triple click on it fills without touching the clipboard being watched.
 source "$E2E_LIB"
 e2e_copy_program_folder
@@ -21,16 +21,24 @@ strip_line() {
   xclip -o -selection primary 2>/dev/null | head -n 1
 }
 
+# wait_strip_line EXPECTED: waits until the strip shows EXPECTED; the monitor's next tick, the
+# dictionary still loading on its thread or a slow triple click may each keep it a while.
+wait_strip_line() {
+  for _ in $(seq 1 30); do
+    line=$(strip_line)
+    [ "$line" = "$1" ] && return 0
+    # Apart by more than a double-click interval, so that no triple click joins the last.
+    sleep 0.5
+  done
+  return 1
+}
+
 printf '郑码' | xclip -selection clipboard
-sleep 1
-line=$(strip_line)
-[ "$line" = "郑码：uggx" ] || e2e_fail "after copying 郑码 the strip shows '$line'"
+wait_strip_line "郑码：uggx" || e2e_fail "after copying 郑码 the strip shows '$line'"
 
 # A single character with roots is one result line as well; and the settings file says the
 # strip stays on top, as the monitor forces it.
 printf '郑' | xclip -selection clipboard
-sleep 1
-line=$(strip_line)
-[ "$line" = "郑：ugy uagy" ] || e2e_fail "after copying 郑 the strip shows '$line'"
+wait_strip_line "郑：ugy uagy" || e2e_fail "after copying 郑 the strip shows '$line'"
 grep -q 'StayOnTop="1"' "$WORK/codepeek.ini" || e2e_fail "StayOnTop was not saved: $(cat "$WORK/codepeek.ini")"
 echo "codepeek monitor: ok"

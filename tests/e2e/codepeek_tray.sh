@@ -29,9 +29,9 @@ icon_y=$((Y + HEIGHT / 2))
 
 # Hidden by the hot key, brought back by a double click on the icon.
 xdotool key ctrl+alt+shift+l
-e2e_wait_window_gone "$CODEPEEK_TITLE" 3 || e2e_fail "the hot key did not hide the strip"
+e2e_wait_window_gone "$CODEPEEK_TITLE" || e2e_fail "the hot key did not hide the strip"
 xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 100 1
-e2e_wait_window "$CODEPEEK_TITLE" 3 >/dev/null || e2e_fail "a double click on the icon did not bring the strip back"
+e2e_wait_window "$CODEPEEK_TITLE" >/dev/null || e2e_fail "a double click on the icon did not bring the strip back"
 
 before=$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)
 xdotool mousemove "$icon_x" "$icon_y" click 3

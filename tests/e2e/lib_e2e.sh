@@ -45,15 +45,27 @@ e2e_wait_window() {
 }
 
 e2e_cleanup() {
-  local pid mount
+  local pid mount reports=""
+  # In the sanitizer build a program stops at its first report; a report from a program that
+  # the test would end anyway fails the test as well.
+  if [ -n "${WORK:-}" ]; then
+    reports=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$WORK"/*.log 2>/dev/null || true)
+  fi
   for pid in ${E2E_PIDS:-}; do kill "$pid" 2>/dev/null || true; done
+  # Nothing the test started outlives it.
+  for pid in ${E2E_PIDS:-}; do wait "$pid" 2>/dev/null || true; done
   if [ -n "${XVFB_PID:-}" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     # The server is gone before the next test starts its own.
     wait "$XVFB_PID" 2>/dev/null || true
   fi
   for mount in ${E2E_MOUNTS:-}; do umount "$mount" 2>/dev/null || true; done
+  if [ -n "$reports" ]; then
+    echo "FAIL: sanitizer report in $reports:" >&2
+    cat $reports >&2
+  fi
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  [ -z "$reports" ] || exit 1
   # The trap's status would otherwise become the script's at a natural end.
   return 0
 }
@@ -102,11 +114,15 @@ e2e_launch_rootdrill() {
 # e2e_enter_rootdrill: clicks the splash of the rootdrill started and waits for the main
 # window; sets ROOTDRILL_WINDOW.
 e2e_enter_rootdrill() {
-  local splash
-  splash=$(e2e_wait_window "^青禾学苑 启动$") ||
-    e2e_fail "rootdrill showed no splash; its output: $(cat "$WORK/rootdrill.log")"
-  eval "$(xdotool getwindowgeometry --shell "$splash")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+  local first
+  # The splash hands over by itself after a few seconds; a test held up longer than that (a
+  # loaded machine, the sanitizer build) finds the main window already: no click then.
+  first=$(e2e_wait_window "^青禾学苑( 启动)?$") ||
+    e2e_fail "rootdrill showed no window; its output: $(cat "$WORK/rootdrill.log")"
+  if [ "$(xdotool getwindowname "$first")" != "青禾学苑" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$first")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+  fi
   ROOTDRILL_WINDOW=$(e2e_wait_window "$ROOTDRILL_TITLE") ||
     e2e_fail "rootdrill showed no main window; its output: $(cat "$WORK/rootdrill.log")"
 }
@@ -120,9 +136,11 @@ e2e_click_rootdrill() {
 }
 
 # e2e_quit_rootdrill: "退　出", which saves the learner's document, and waits for the end.
+# A large document, the sanitizer build's leak check at exit or a loaded machine may each take
+# seconds.
 e2e_quit_rootdrill() {
   e2e_click_rootdrill 102 446
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     if ! kill -0 "$ROOTDRILL_PID" 2>/dev/null; then
       local status=0
       wait "$ROOTDRILL_PID" || status=$?

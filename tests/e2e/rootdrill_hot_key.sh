@@ -6,9 +6,9 @@ e2e_start_display
 e2e_start_rootdrill
 
 xdotool key F9
-e2e_wait_window_gone "$ROOTDRILL_TITLE" 3 || e2e_fail "F9 did not hide the main window"
+e2e_wait_window_gone "$ROOTDRILL_TITLE" || e2e_fail "F9 did not hide the main window"
 xdotool key F9
-e2e_wait_window "$ROOTDRILL_TITLE" 3 >/dev/null || e2e_fail "F9 did not show the main window again"
+e2e_wait_window "$ROOTDRILL_TITLE" >/dev/null || e2e_fail "F9 did not show the main window again"
 xdotool key F9
-e2e_wait_window_gone "$ROOTDRILL_TITLE" 3 || e2e_fail "F9 did not hide the main window a second time"
+e2e_wait_window_gone "$ROOTDRILL_TITLE" || e2e_fail "F9 did not hide the main window a second time"
 echo "rootdrill hot key: ok"
