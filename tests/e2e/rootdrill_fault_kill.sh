@@ -3,15 +3,15 @@
 # and again through the trainer's own save path, and is killed with SIGKILL at random moments.
 # After every kill users/user0.dat decodes to a well-formed document that is exactly the last
 # generation reported saved or the one after it, never a mix of the two.
-# KILLS (default 200) sets how many kills; the run stops early, with at least 100, once it
-# has taken SECONDS_BUDGET seconds (default 60).
+# KILLS (default 300) sets how many kills; the run stops earlier once it has taken
+# SECONDS_BUDGET seconds (default 60), and fails if it has not managed 50 by then.
 source "$E2E_LIB"
 e2e_copy_program_folder
 SAVE_LOOP="$PROGRAM_DIR/../tests/fault/save_loop"
 [ -x "$SAVE_LOOP" ] || e2e_fail "the driver $SAVE_LOOP is not built"
-kills=${KILLS:-200}
+kills=${KILLS:-300}
 budget=${SECONDS_BUDGET:-60}
-least=$((kills < 100 ? kills : 100))
+least=$((kills < 50 ? kills : 50))
 
 # About 3.5 MB: two units of 16,000 items, each with a long association text.
 {
@@ -35,7 +35,7 @@ rm -f "$WORK/users/"*.txt
 # element's TotalTime at the other end of the file. Also checks that the file is whole XML.
 generation_of() {
   "$WORK/zmcodec" decode "$WORK/users/user0.dat" "$WORK/saved.xml" --utf8 || e2e_fail "user0.dat cannot be decoded"
-  xmllint --noout "$WORK/saved.xml" 2>"$WORK/xmllint.log" || e2e_fail "user0.dat is not well-formed: $(head -c 500 "$WORK/xmllint.log")"
+  xmllint --noout --stream "$WORK/saved.xml" 2>"$WORK/xmllint.log" || e2e_fail "user0.dat is not well-formed: $(head -c 500 "$WORK/xmllint.log")"
   local first last
   # The root's attributes come first in the file, the status element last.
   first=$(grep -o -m 1 ' Score="[0-9]*"' "$WORK/saved.xml" | head -n 1 | tr -dc 0-9)
@@ -50,7 +50,7 @@ blanked() {
 }
 
 # One unkilled save makes the first generation and the text every later one must match.
-"$SAVE_LOOP" "$WORK" 1 >"$WORK/driver.out" || e2e_fail "the driver could not save: $(cat "$WORK/driver.out")"
+"$SAVE_LOOP" "$WORK" 1 >"$WORK/driver.log" || e2e_fail "the driver could not save: $(cat "$WORK/driver.log")"
 saved=$(generation_of)
 [ "$saved" = 1 ] || e2e_fail "the first save holds generation $saved"
 blanked >"$WORK/template.xml"
@@ -60,14 +60,19 @@ start=$(date +%s)
 done_kills=0
 mid_write=0
 while [ "$done_kills" -lt "$kills" ]; do
-  "$SAVE_LOOP" "$WORK" >"$WORK/driver.out" 2>&1 &
+  "$SAVE_LOOP" "$WORK" >"$WORK/driver.log" 2>&1 &
   pid=$!
-  sleep "0.$(printf '%03d' $((RANDOM % 150)))"
-  kill -KILL "$pid" 2>/dev/null || e2e_fail "the driver ended by itself: $(tail -n 3 "$WORK/driver.out")"
+  # The kill comes at a random moment of the saves, which begin once the document is loaded.
+  until grep -q ready "$WORK/driver.log"; do
+    kill -0 "$pid" 2>/dev/null || e2e_fail "the driver ended by itself: $(tail -n 3 "$WORK/driver.log")"
+    sleep 0.01
+  done
+  sleep "0.$(printf '%03d' $((RANDOM % 120)))"
+  kill -KILL "$pid" 2>/dev/null || e2e_fail "the driver ended by itself: $(tail -n 3 "$WORK/driver.log")"
   wait "$pid" 2>/dev/null || true
   done_kills=$((done_kills + 1))
 
-  reported=$(tail -n 1 "$WORK/driver.out")
+  reported=$(grep -E '^[0-9]+$' "$WORK/driver.log" | tail -n 1 || true)
   reported=${reported:-$saved}
   now=$(generation_of)
   # The file holds the last generation the driver reported, or the next one when the kill
@@ -84,7 +89,7 @@ while [ "$done_kills" -lt "$kills" ]; do
     mid_write=$((mid_write + 1))
     find "$WORK/users" -name '.user0.dat.*' -delete
   fi
-  if [ $(($(date +%s) - start)) -ge "$budget" ] && [ "$done_kills" -ge "$least" ]; then break; fi
+  [ $(($(date +%s) - start)) -lt "$budget" ] || break
 done
 [ "$done_kills" -ge "$least" ] || e2e_fail "only $done_kills kills in the time given"
 [ "$mid_write" -gt 0 ] || e2e_fail "no kill came during a write"

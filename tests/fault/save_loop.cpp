@@ -4,8 +4,8 @@
 //
 // Every save is one generation g, marked in two places far apart in the file: the root's
 // Score at its start and the status element's TotalTime at its end. Each run goes on from the
-// generation it finds in the document and prints every g once it is saved. Without SAVES it
-// saves until it is killed. Exit status 2: a save failed.
+// generation it finds in the document, prints "ready" once the document is loaded and every g
+// once it is saved. Without SAVES it saves until it is killed. Exit status 2: a save failed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     std::fputs("save_loop: the document cannot be used\n", stderr);
     return 1;
   }
+  std::puts("ready");
+  std::fflush(stdout);
   for (long done = 0; saves < 0 || done < saves; ++done) {
     const std::int32_t generation = trainer.TotalTime + 1;
     trainer.Score = generation;
