@@ -15,7 +15,6 @@
 #include <random>
 #include <string>
 
-#include "common/atomic_file.h"
 #include "common/code_table.h"
 #include "common/cp936_text.h"
 #include "tests/support/test_support.h"
@@ -27,11 +26,7 @@
 namespace zm::trainer::test {
 namespace {
 
-// Sanitizer builds run the same soak shorter (ZM_SOAK_ANSWERS is set by the build).
-#ifndef ZM_SOAK_ANSWERS
-#define ZM_SOAK_ANSWERS 100000
-#endif
-constexpr std::int64_t kAnswers = ZM_SOAK_ANSWERS;
+constexpr std::int64_t kAnswers = 100000;
 // A visit to a unit lasts at least this many answers and until a test of it has ended.
 constexpr std::int64_t kVisitAnswers = 300;
 constexpr std::int64_t kTickMs = 500;
