@@ -80,6 +80,30 @@ e2e_wait_window_gone() {
   return 1
 }
 
+# e2e_line_at X Y: the line of text at the screen point X Y, selected by a triple click and read
+# back through the primary selection, which leaves the clipboard alone; empty when none.
+e2e_line_at() {
+  printf '' | xclip -selection primary
+  xdotool mousemove "$1" "$2" click --repeat 3 --delay 80 1
+  sleep 0.2
+  xclip -o -selection primary 2>/dev/null | head -n 1
+}
+
+# e2e_wait_line_at X Y EXPECTED...: waits until the line at X Y reads one of EXPECTED; sets LINE
+# to what it read last. A lookup that waits for its dictionary, the clipboard monitor's next
+# tick or a loaded machine may each keep the line a while.
+e2e_wait_line_at() {
+  local x=$1 y=$2 expected deadline=$((SECONDS + 30))
+  shift 2
+  while :; do
+    LINE=$(e2e_line_at "$x" "$y")
+    for expected in "$@"; do [ "$LINE" = "$expected" ] && return 0; done
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    # Apart by more than a double-click interval, so that no triple click joins the last.
+    sleep 0.5
+  done
+}
+
 # e2e_start_codepeek: starts codepeek from $WORK (its current folder, where codepeek.ini
 # lives) and waits until its strip is shown; sets CODEPEEK_PID and CODEPEEK_WINDOW.
 CODEPEEK_TITLE="青禾学苑 编码查询"
