@@ -59,10 +59,10 @@ for entry in truncated:1 not-xml:1 empty:1 wrong-status:2; do
 
   # The help window opens and 返　回 gives the main window back.
   e2e_click_rootdrill 102 411
-  help=$(e2e_wait_window "^青禾学苑 帮助$" 5) || e2e_fail "$case: no help window"
+  help=$(e2e_wait_window "^青禾学苑 帮助$") || e2e_fail "$case: no help window"
   eval "$(xdotool getwindowgeometry --shell "$help")"
   xdotool mousemove $((X + 116)) $((Y + 465)) click 1
-  e2e_wait_window_gone "^青禾学苑 帮助$" 5 || e2e_fail "$case: the help window stayed"
+  e2e_wait_window_gone "^青禾学苑 帮助$" || e2e_fail "$case: the help window stayed"
   no_message_box "the help window"
 
   e2e_quit_rootdrill

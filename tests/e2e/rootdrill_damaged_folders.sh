@@ -30,10 +30,10 @@ for entry in missing-data:'WrongCount="1" RightCount="0"' missing-help:'WrongCou
   xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" >/dev/null 2>&1 && e2e_fail "$case: a message box at the start"
 
   e2e_click_rootdrill 102 411  # 帮　助
-  help=$(e2e_wait_window "^青禾学苑 帮助$" 5) || e2e_fail "$case: no help window"
+  help=$(e2e_wait_window "^青禾学苑 帮助$") || e2e_fail "$case: no help window"
   eval "$(xdotool getwindowgeometry --shell "$help")"
   xdotool mousemove $((X + 116)) $((Y + 465)) click 1  # 返　回
-  e2e_wait_window_gone "^青禾学苑 帮助$" 5 || e2e_fail "$case: the help window stayed"
+  e2e_wait_window_gone "^青禾学苑 帮助$" || e2e_fail "$case: the help window stayed"
 
   e2e_click_rootdrill 400 300  # the item panel: the answer box takes the keys again
   xdotool type --delay 120 uggx
