@@ -51,7 +51,7 @@ lookup() {
 # Quits with the menu's last item, 退　出, opened by a right click on the code box.
 quit_codepeek() {
   eval "$(xdotool getwindowgeometry --shell "$CODEPEEK_WINDOW")"
-  local before status=0
+  local before
   before=$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)
   xdotool mousemove $((X + 2 + 123)) $((Y + 2 + 10)) click 3
   # The keys are the menu's only once it is open: one more visible window of codepeek.
@@ -60,15 +60,7 @@ quit_codepeek() {
     sleep 0.1
   done
   xdotool key Up Return
-  for _ in $(seq 1 300); do
-    if ! kill -0 "$CODEPEEK_PID" 2>/dev/null; then
-      wait "$CODEPEEK_PID" || status=$?
-      [ "$status" = 0 ] || e2e_fail "$1: codepeek ended with status $status: $(cat "$WORK/codepeek.log")"
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "$1: codepeek did not end from its menu"
+  e2e_wait_exit "$CODEPEEK_PID" "$1: codepeek, after 退　出 on its menu," "$WORK/codepeek.log"
 }
 
 # Settings files: name, and whether codepeek can read it as XML (and so may write it back).

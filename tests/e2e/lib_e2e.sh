@@ -164,16 +164,22 @@ e2e_click_rootdrill() {
 # seconds.
 e2e_quit_rootdrill() {
   e2e_click_rootdrill 102 446
+  e2e_wait_exit "$ROOTDRILL_PID" "rootdrill, after 退　出," "$WORK/rootdrill.log"
+}
+
+# e2e_wait_exit PID WHAT LOG: waits for the program PID to end; fails, naming WHAT and showing
+# its output LOG, unless it ends with status 0 within 30 seconds.
+e2e_wait_exit() {
+  local status=0
   for _ in $(seq 1 300); do
-    if ! kill -0 "$ROOTDRILL_PID" 2>/dev/null; then
-      local status=0
-      wait "$ROOTDRILL_PID" || status=$?
-      [ "$status" = 0 ] || e2e_fail "rootdrill ended with status $status; its output: $(cat "$WORK/rootdrill.log")"
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1" || status=$?
+      [ "$status" = 0 ] || e2e_fail "$2 ended with status $status; its output: $(cat "$3")"
       return 0
     fi
     sleep 0.1
   done
-  e2e_fail "rootdrill did not end after 退　出"
+  e2e_fail "$2 did not end"
 }
 
 # e2e_saved_document: the learner's document as saved, in UTF-8.
@@ -217,4 +223,30 @@ e2e_in_private_mounts() {
 e2e_mount() {
   mount "$@" 2>"$WORK/mount.log" || e2e_skip "mounting is not permitted here: $(cat "$WORK/mount.log")"
   E2E_MOUNTS="${*: -1} ${E2E_MOUNTS:-}"
+}
+
+# e2e_no_message_box WHAT: fails, naming WHAT, when one of the trainer's message boxes shows
+# within a second.
+e2e_no_message_box() {
+  sleep 1
+  if xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" >/dev/null 2>&1; then
+    e2e_fail "a message box showed: $1"
+  fi
+}
+
+# e2e_write_root_units_document: users/user0.dat with two small root units, 笔画 (two items,
+# opened at the start) and 副根 (three), whose every item has the code "a": each typed "a" is a
+# right answer.
+e2e_write_root_units_document() {
+  cat >"$WORK/plain.xml" <<'XML'
+<?xml version="1.0"?>
+<User StatusName="Train" Score="0" Date="2024-01-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">
+ <Libs>
+  <Lib LibName="笔画" LibNo="0" Used="1"><I c="一" m="a" t="BB8"/><I c="丨" m="a" t="BB8"/></Lib>
+  <Lib LibName="副根" LibNo="0" Used="1"><I c="乙" m="a" t="BB8"/><I c="丶" m="a" t="BB8"/><I c="乚" m="a" t="BB8"/></Lib>
+ </Libs>
+ <Train LibName="笔画" TotalTime="0" Grade="0"/>
+</User>
+XML
+  "$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
 }

@@ -26,14 +26,6 @@ damage() {
   esac
 }
 
-# no_message_box WHAT: fails when one of the trainer's message boxes is open.
-no_message_box() {
-  sleep 0.3
-  if xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" >/dev/null 2>&1; then
-    e2e_fail "$case: a message box after $1"
-  fi
-}
-
 # Case and the number of message boxes its start shows: one saying why the document cannot be
 # used; for a missing status element that one and "无此单元库！".
 for entry in truncated:1 not-xml:1 empty:1 wrong-status:2; do
@@ -45,17 +37,17 @@ for entry in truncated:1 not-xml:1 empty:1 wrong-status:2; do
     e2e_dismiss_message_box || e2e_fail "$case: message box $n of ${entry#*:} did not show"
   done
   e2e_enter_rootdrill
-  no_message_box "the start"
+  e2e_no_message_box "$case, after the start"
 
   # Typing: nothing to judge, nothing happens.
   xdotool type --delay 80 abcd
   xdotool key space Return Escape
-  no_message_box "typing"
+  e2e_no_message_box "$case, after typing"
 
   # The library panel opens and closes again with 取消.
   e2e_click_rootdrill 102 318
   e2e_click_rootdrill 716 511
-  no_message_box "the library panel"
+  e2e_no_message_box "$case, after the library panel"
 
   # The help window opens and 返　回 gives the main window back.
   e2e_click_rootdrill 102 411
@@ -63,7 +55,7 @@ for entry in truncated:1 not-xml:1 empty:1 wrong-status:2; do
   eval "$(xdotool getwindowgeometry --shell "$help")"
   xdotool mousemove $((X + 116)) $((Y + 465)) click 1
   e2e_wait_window_gone "^青禾学苑 帮助$" || e2e_fail "$case: the help window stayed"
-  no_message_box "the help window"
+  e2e_no_message_box "$case, after the help window"
 
   e2e_quit_rootdrill
   cmp -s "$WORK/before.dat" "$original" || e2e_fail "$case: the document was changed"

@@ -9,18 +9,6 @@ e2e_copy_program_folder
 e2e_start_display
 users="$WORK/users"
 
-# Two units whose every item has the code "a", so each typed "a" is a right answer.
-cat >"$WORK/plain.xml" <<'XML'
-<?xml version="1.0"?>
-<User StatusName="Train" Score="0" Date="2024-01-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">
- <Libs>
-  <Lib LibName="笔画" LibNo="0" Used="1"><I c="一" m="a" t="BB8"/><I c="丨" m="a" t="BB8"/></Lib>
-  <Lib LibName="副根" LibNo="0" Used="1"><I c="乙" m="a" t="BB8"/><I c="丶" m="a" t="BB8"/><I c="乚" m="a" t="BB8"/></Lib>
- </Libs>
- <Train LibName="笔画" TotalTime="0" Grade="0"/>
-</User>
-XML
-
 # make_unwritable CASE and make_room CASE.
 make_unwritable() {
   case $1 in
@@ -43,13 +31,6 @@ make_room() {
   esac
 }
 
-no_message_box() {
-  sleep 1
-  if xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" >/dev/null 2>&1; then
-    e2e_fail "$case: a message box after $1"
-  fi
-}
-
 # Starting training on the library panel saves the document first.
 start_training_in_fugen() {
   e2e_click_rootdrill 102 318  # 选择单元库
@@ -58,7 +39,7 @@ start_training_in_fugen() {
 }
 
 for case in full-disk read-only; do
-  "$WORK/zmcodec" encode "$WORK/plain.xml" "$users/user0.dat" --utf8
+  e2e_write_root_units_document
   make_unwritable "$case"
   if (echo probe >"$users/probe") 2>/dev/null; then e2e_fail "$case: users/ still takes a file"; fi
   rm -f "$users/probe"
@@ -71,7 +52,7 @@ for case in full-disk read-only; do
   e2e_click_rootdrill 400 300
   xdotool type --delay 150 aa
   start_training_in_fugen
-  no_message_box "a second failed save"
+  e2e_no_message_box "$case, after a second failed save"
   cmp -s "$WORK/before.dat" "$users/user0.dat" || e2e_fail "$case: the saved document changed"
   [ -z "$(find "$users" -name '.user0.dat.*')" ] || e2e_fail "$case: a temporary file was left in users/"
 
