@@ -27,7 +27,10 @@ bool LoadXmlFile(const std::filesystem::path& path, std::string& buffer, pugi::x
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) return false;
   buffer = std::move(*text);
-  const unsigned options = pugi::parse_default | pugi::parse_declaration;
+  // Comments and processing instructions stay in the tree: dropped, they would leave the text
+  // around them as two pieces that the next save joins into one, so an edit of the first piece
+  // would come back with the old rest appended.
+  const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
   return static_cast<bool>(document.load_buffer_inplace(buffer.data(), buffer.size(), options, pugi::encoding_utf8));
 }
 

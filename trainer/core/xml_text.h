@@ -11,8 +11,9 @@ namespace zm::trainer {
 // read, and none is added.
 std::string XmlText(const pugi::xml_document& document, unsigned formatFlags);
 
-// Reads a whole XML file (code page 936, declaration kept) into `buffer` and parses it there
-// into `document`; false when the file cannot be read or is no XML.
+// Reads a whole XML file (code page 936; declaration, comments and processing instructions
+// kept) into `buffer` and parses it there into `document`; false when the file cannot be read
+// or is no XML.
 bool LoadXmlFile(const std::filesystem::path& path, std::string& buffer, pugi::xml_document& document);
 
 // The first element among `node` and the siblings after it, or none.
