@@ -25,19 +25,31 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
 }
 
+// A write killed between creating its temporary file and the rename leaves that file behind.
+// Nothing else names files this way, so the next write of the same target takes them away.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry.is_regular_file(ec))
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path folder = path.parent_path();
-  std::string tmpl = (folder.empty() ? std::filesystem::path(".") : folder) /
-                     ("." + path.filename().string() + ".XXXXXX");
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  const std::string prefix = "." + path.filename().string() + ".";
+  RemoveLeftoverTemporaries(folder, prefix);
+  std::string tmpl = folder / (prefix + "XXXXXX");
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
   // mkstemp creates 0600; the new file keeps the old one's permissions, or the usual ones.

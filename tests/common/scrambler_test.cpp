@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "common/atomic_file.h"
 #include "tests/support/test_support.h"
@@ -104,6 +105,15 @@ TEST_F(Scrambler, FailedWriteLeavesTheOldFileAndNoLitter) {
     ++files;
   }
   EXPECT_EQ(files, 2u);  // "target" and "kept": no temporary file left behind
+}
+
+TEST_F(Scrambler, WriteRemovesTemporariesAKilledWriteOfTheSameFileLeft) {
+  for (const char* name : {".doc.a1B2c3", ".doc.zzzzzz", ".doc.bak", ".other.a1B2c3", "doc.a1B2c3"})
+    ASSERT_TRUE(WriteFileAtomically(dir / name, "x"));
+  ASSERT_TRUE(WriteScrambled(state, dir / "doc", "new"));
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.insert(e.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"doc", ".doc.bak", ".other.a1B2c3", "doc.a1B2c3"}));
 }
 
 TEST(ScramblerDraw, StaysBelowItsBound) {

@@ -59,6 +59,7 @@ blanked >"$WORK/template.xml"
 start=$(date +%s)
 done_kills=0
 mid_write=0
+leftovers=
 while [ "$done_kills" -lt "$kills" ]; do
   "$SAVE_LOOP" "$WORK" >"$WORK/driver.log" 2>&1 &
   pid=$!
@@ -83,12 +84,16 @@ while [ "$done_kills" -lt "$kills" ]; do
   [ "$now" -ge "$saved" ] || e2e_fail "kill $done_kills: generation $now is older than $saved"
   saved=$now
 
-  # A kill between creating the temporary file and renaming it leaves that file behind.
-  leftovers=$(find "$WORK/users" -name '.user0.dat.*' | wc -l)
-  if [ "$leftovers" -gt 0 ]; then
-    mid_write=$((mid_write + 1))
-    find "$WORK/users" -name '.user0.dat.*' -delete
+  # A kill between creating the temporary file and renaming it leaves that file behind; the
+  # next save of the document takes it away.
+  if [ -n "$leftovers" ] && grep -qE '^[0-9]+$' "$WORK/driver.log"; then
+    for file in $leftovers; do
+      [ ! -e "$file" ] || e2e_fail "kill $done_kills: $file, left by an earlier kill, outlived a save"
+    done
   fi
+  current=$(find "$WORK/users" -name '.user0.dat.*')
+  [ -z "$current" ] || [ "$current" = "$leftovers" ] || mid_write=$((mid_write + 1))
+  leftovers=$current
   [ $(($(date +%s) - start)) -lt "$budget" ] || break
 done
 [ "$done_kills" -ge "$least" ] || e2e_fail "only $done_kills kills in the time given"
