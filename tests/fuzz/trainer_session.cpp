@@ -27,6 +27,8 @@ const CodeTable& SmallCodeTable() {
 }  // namespace
 
 TrainerSession::TrainerSession(const std::filesystem::path& folder) : folder_(folder), random_(kRandomSeed) {
+  // The learner answers Yes to every question the trainer asks.
+  host_.answer = trainer::MessageResult::Yes;
   trainer_ = std::make_unique<trainer::Trainer>(host_, clock_, random_, folder_, folder_);
   trainer_->SetCodeTable(&SmallCodeTable());
   trainer_->FormCreate();

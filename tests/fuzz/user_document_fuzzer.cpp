@@ -1,8 +1,9 @@
 // The learner's document as rootdrill meets it: the input is the document's plain text, stored
 // scrambled as users/user0.dat. The trainer starts on it, opens every library the document
 // defines, trains (before and after the settings panel) and tests each with right, wrong and
-// hinted answers, shows its test history, and quits. A document that loaded whole must be saved whole, as it was in memory, so that the
-// next start loads it; one that did not load is never written.
+// hinted answers, shows its test history and clears it, lets the clock save, and quits. A
+// document that loaded whole must be saved whole, as it was in memory, so that the next start
+// loads it; one that did not load is never written.
 
 #include <string>
 #include <vector>
@@ -54,10 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       session.AnswerWhilePassRuns(kTrainingAnswers);
       session.Handle([](Trainer& t) { t.FormKeyUp(vk::Enter); });
       session.AnswerWhilePassRuns(kTestAnswers);
+      // The result panel with its buttons (the clearing asked about is confirmed), then the
+      // clock's automatic save of the changes so far.
       session.Handle([](Trainer& t) {
         t.FormKeyUp(vk::F1);
+        t.SpeedButtonStatusClick();
+        t.SpeedButtonShowHitSpeedClick();
+        t.SpeedButton7Click();
         t.FormKeyUp(vk::F2);
         t.FormKeyUp(vk::Esc);
+        t.IdleTicks = 600;
+        t.TimerClockTimer();
       });
     }
   }
