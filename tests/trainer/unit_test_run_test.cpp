@@ -50,7 +50,9 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
   StartLearning(parts);
   random.script = {5, 0, 7};  // the shuffle swaps positions 0 and 5, then 2 and 9
+  trainer->view.LabelTestTime = "00:07:41";  // what the last test took
   trainer->FormKeyUp(vk::Enter);
+  EXPECT_EQ(trainer->view.LabelTestTime, "00:00:00") << "the timer starts at once, not at the next tick";
 
   EXPECT_EQ(trainer->items.PassLength(), 60);
   const std::vector<std::string> pieces = Pieces(U(trainer->view.RichEditTest));

@@ -7,6 +7,7 @@
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/test_history.h"
+#include "trainer/core/time_text.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 #include "trainer/core/unit_names.h"
@@ -85,6 +86,7 @@ void Trainer::LayOutTestText() {
   testCaretPos_ = 0;
   view.PanelTestVisible = true;
   TestStartMs = clock_.MonotonicMs();
+  view.LabelTestTime = ClockText(0);
 }
 
 std::string Trainer::RandomRootPiece(std::string_view itemText) {
