@@ -14,10 +14,13 @@ namespace zm {
 inline const QString kRootFace = QStringLiteral("DUDA");
 inline const QString kSongFace = QStringLiteral("宋体");
 
-// UTF-16 values drawn with the root face.
+// UTF-16 values drawn with the root face. The surrogates inside that range are halves of
+// characters beyond the basic plane, which the root face never holds.
 inline constexpr char16_t kRootFirst = 0xAAA2;
 inline constexpr char16_t kRootLast = 0xFF00;
-inline constexpr bool IsRootCharacter(char16_t unit) { return unit >= kRootFirst && unit <= kRootLast; }
+inline constexpr bool IsRootCharacter(char16_t unit) {
+  return unit >= kRootFirst && unit <= kRootLast && !(unit >= 0xD800 && unit <= 0xDFFF);
+}
 
 // Makes programFolder/duda.ttf available to this program. A missing or unusable file is fine:
 // root characters then fall back to whatever face has them. Returns whether the face was added.

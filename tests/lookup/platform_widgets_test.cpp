@@ -60,10 +60,12 @@ class PlatformWidgetsTest : public QObject {
   }
 
   void rootCharactersGetTheRootFaceAndTheRestSongTi() {
-    // Each character's UTF-16 value and whether it is a root character.
+    // Each UTF-16 value and whether it gets the root face. 0xD840 0xDC89 is 𠂉 (U+20089), a root
+    // beyond the basic plane that the 宋体 substitutes draw: its halves lie inside the root
+    // range, yet it is no root face's character.
     const QList<QPair<char16_t, bool>> characters = {
-        {u'a', false},   {u'郑', false}, {0xAAA1, false}, {0xAAA2, true}, {0xE000, true},
-        {0xE3F5, true},  {0xFF00, true}, {0xFF01, false}, {0xFF1A, false}};
+        {u'a', false},   {u'郑', false}, {0xAAA1, false}, {0xAAA2, true},  {0xD840, false}, {0xDC89, false},
+        {0xE000, true},  {0xE3F5, true}, {0xFF00, true},  {0xFF01, false}, {0xFF1A, false}};
     QString text;
     for (const auto& c : characters) text += QChar(c.first);
     QTextDocument document;
