@@ -218,11 +218,11 @@ TEST_F(DefaultDataSet, HelpDocumentsHaveEveryTopicAndHelpKey) {
 }
 
 TEST_F(DefaultDataSet, PicturesHaveTheirDesignedSizes) {
-  for (const PictureSpec& spec : PictureSpecs()) {
-    const QImage image(QString::fromStdString((kProgramDir / "images" / spec.fileName).string()));
-    ASSERT_FALSE(image.isNull()) << spec.fileName;
-    EXPECT_EQ(image.width(), spec.width) << spec.fileName;
-    EXPECT_EQ(image.height(), spec.height) << spec.fileName;
+  for (const PictureSize& picture : PictureSizes()) {
+    const QImage image(QString::fromStdString((kProgramDir / "images" / picture.fileName).string()));
+    ASSERT_FALSE(image.isNull()) << picture.fileName;
+    EXPECT_EQ(image.width(), picture.width) << picture.fileName;
+    EXPECT_EQ(image.height(), picture.height) << picture.fileName;
   }
   EXPECT_EQ(QImage(QString::fromStdString((kProgramDir / "images" / "splash.png").string())).size(), QSize(464, 307));
 }

@@ -178,15 +178,15 @@ void DrawKeyTableCodes(QPainter& p, const QRect& r, const RootsTable& roots) {
 
 }  // namespace
 
-const std::vector<PictureSpec>& PictureSpecs() {
-  static const std::vector<PictureSpec> specs{
+const std::vector<PictureSize>& PictureSizes() {
+  static const std::vector<PictureSize> sizes{
       {"splash.png", 464, 307},          {"main_background.png", 793, 532},
       {"item_background.png", 401, 224}, {"setup_background.png", 402, 300},
       {"help_background.png", 776, 497}, {"lookup_background.png", 196, 93},
       {"rootdrill.png", 64, 64},         {"codepeek.png", 64, 64},
       {"keytable1.png", 576, 486},       {"keytable2.png", 576, 486},
   };
-  return specs;
+  return sizes;
 }
 
 void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& roots) {
@@ -203,15 +203,15 @@ void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& root
       {"keytable2.png", [&](QPainter& p, const QRect& r) { DrawKeyTableCodes(p, r, roots); }},
   };
   std::filesystem::create_directories(imagesDir);
-  for (const PictureSpec& spec : PictureSpecs()) {
-    QImage image(spec.width, spec.height, QImage::Format_ARGB32);
+  for (const PictureSize& picture : PictureSizes()) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
       QPainter painter(&image);
-      painters.at(spec.fileName)(painter, image.rect());
+      painters.at(picture.fileName)(painter, image.rect());
     }
-    const std::filesystem::path path = imagesDir / spec.fileName;
-    const std::filesystem::path temp = imagesDir / (spec.fileName + ".tmp");
+    const std::filesystem::path path = imagesDir / picture.fileName;
+    const std::filesystem::path temp = imagesDir / (picture.fileName + ".tmp");
     if (!image.save(QString::fromStdString(temp.string()), "PNG")) {
       throw DataError("cannot write " + path.string());
     }

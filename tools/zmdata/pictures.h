@@ -10,7 +10,7 @@
 
 namespace zm::data {
 
-struct PictureSpec {
+struct PictureSize {
   std::string fileName;
   int width;
   int height;
@@ -18,7 +18,7 @@ struct PictureSpec {
 
 // Every picture with its size. item_background.png has the item panel's size (401 × 224) and
 // setup_background.png the settings panel's (402 × 300): the window lays them out so.
-const std::vector<PictureSpec>& PictureSpecs();
+const std::vector<PictureSize>& PictureSizes();
 
 // Draws every picture into imagesDir; throws DataError when one cannot be written.
 // keytable1.png shows each key's roots; keytable2.png lists each key's roots with their codes.
