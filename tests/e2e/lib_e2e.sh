@@ -234,19 +234,28 @@ e2e_no_message_box() {
   fi
 }
 
+# e2e_write_document UNIT LIB...: users/user0.dat (and its plain text, plain.xml) with the
+# libraries LIB, each one <Lib> element, training the library named UNIT.
+e2e_write_document() {
+  local unit=$1 lib
+  shift
+  {
+    echo '<?xml version="1.0"?>'
+    echo '<User StatusName="Train" Score="0" Date="2024-01-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">'
+    echo ' <Libs>'
+    for lib in "$@"; do echo "  $lib"; done
+    echo ' </Libs>'
+    echo " <Train LibName=\"$unit\" TotalTime=\"0\" Grade=\"0\"/>"
+    echo '</User>'
+  } >"$WORK/plain.xml"
+  "$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
+}
+
 # e2e_write_root_units_document: users/user0.dat with two small root units, 笔画 (two items,
 # opened at the start) and 副根 (three), whose every item has the code "a": each typed "a" is a
 # right answer.
 e2e_write_root_units_document() {
-  cat >"$WORK/plain.xml" <<'XML'
-<?xml version="1.0"?>
-<User StatusName="Train" Score="0" Date="2024-01-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">
- <Libs>
-  <Lib LibName="笔画" LibNo="0" Used="1"><I c="一" m="a" t="BB8"/><I c="丨" m="a" t="BB8"/></Lib>
-  <Lib LibName="副根" LibNo="0" Used="1"><I c="乙" m="a" t="BB8"/><I c="丶" m="a" t="BB8"/><I c="乚" m="a" t="BB8"/></Lib>
- </Libs>
- <Train LibName="笔画" TotalTime="0" Grade="0"/>
-</User>
-XML
-  "$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
+  e2e_write_document 笔画 \
+    '<Lib LibName="笔画" LibNo="0" Used="1"><I c="一" m="a" t="BB8"/><I c="丨" m="a" t="BB8"/></Lib>' \
+    '<Lib LibName="副根" LibNo="0" Used="1"><I c="乙" m="a" t="BB8"/><I c="丶" m="a" t="BB8"/><I c="乚" m="a" t="BB8"/></Lib>'
 }

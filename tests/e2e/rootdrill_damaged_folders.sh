@@ -8,23 +8,13 @@ e2e_copy_program_folder
 e2e_start_display
 mkdir "$WORK/kept"
 
-# A word unit whose two items are both 郑码 (code uggx in the code table).
-cat >"$WORK/plain.xml" <<'XML'
-<?xml version="1.0"?>
-<User StatusName="Train" Score="0" Date="2024-01-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">
- <Libs>
-  <Lib LibName="二字词" LibNo="24" Used="1"><I c="郑码" t="BB8"/><I c="郑码" t="BB8"/></Lib>
- </Libs>
- <Train LibName="二字词" TotalTime="0" Grade="0"/>
-</User>
-XML
-
 # Case and the counts its answer leaves: without data/ "uggx" is wrong, with it right.
 for entry in missing-data:'WrongCount="1" RightCount="0"' missing-help:'WrongCount="0" RightCount="1"'; do
   case=${entry%%:*}
   folder=${case#missing-}
   mv "$WORK/$folder" "$WORK/kept/"
-  "$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
+  # A word unit whose two items are both 郑码 (code uggx in the code table).
+  e2e_write_document 二字词 '<Lib LibName="二字词" LibNo="24" Used="1"><I c="郑码" t="BB8"/><I c="郑码" t="BB8"/></Lib>'
   e2e_start_rootdrill
   sleep 0.5
   xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" >/dev/null 2>&1 && e2e_fail "$case: a message box at the start"

@@ -7,16 +7,8 @@ e2e_copy_program_folder
 e2e_start_display
 
 # Three roots whose code is "a": "a" answers each at once, "b" fails it.
-cat >"$WORK/plain.xml" <<'XML'
-<?xml version="1.0"?>
-<User StatusName="Train" Score="0" Date="2024-01-01" HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" ShowHitSpeed="1" DisplayType="1">
- <Libs>
-  <Lib LibName="笔画" LibNo="0" Used="1"><I c="一" m="a" t="BB8"/><I c="丨" m="a" t="BB8"/><I c="丿" m="a" t="BB8"/></Lib>
- </Libs>
- <Train LibName="笔画" TotalTime="0" Grade="0"/>
-</User>
-XML
-"$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
+e2e_write_document 笔画 \
+  '<Lib LibName="笔画" LibNo="0" Used="1"><I c="一" m="a" t="BB8"/><I c="丨" m="a" t="BB8"/><I c="丿" m="a" t="BB8"/></Lib>'
 
 e2e_start_rootdrill
 xdotool key Return

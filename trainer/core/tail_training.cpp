@@ -10,6 +10,7 @@
 #include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
+
 void Trainer::PreparePass() {
   CharsRight = 0;
   PassMs = 0;
