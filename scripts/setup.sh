@@ -13,9 +13,11 @@ PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
-  unicode-data
+  unicode-data rime-essay
   libxml2-utils
   clang libclang-rt-14-dev
+  stress-ng
+  dpkg-dev file fakeroot desktop-file-utils appstream lintian groff-base man-db
 )
 
 missing=()
