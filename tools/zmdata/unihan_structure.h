@@ -2,7 +2,8 @@
 // What Unicode's Unihan database (Debian package unicode-data) says about how a character is
 // built: its radical and residual strokes (kRSUnicode), its stroke count (kTotalStrokes), its
 // Mandarin readings (kMandarin), its Cangjie code (kCangjie) and its phonetic classes
-// (kPhonetic); and, from CJKRadicals.txt, the character each radical number stands for.
+// (kPhonetic), its simplified form (kSimplifiedVariant); and, from CJKRadicals.txt, the
+// character each radical number stands for.
 // The search for decompositions takes candidates from these; Debian's Zhengma table decides.
 
 #include <filesystem>
@@ -25,6 +26,7 @@ struct CharStructure {
   std::vector<std::string> readings;      // Mandarin syllables without tones: "ma", "lv"
   std::string cangjie;                    // upper-case letters, may be empty
   std::vector<std::string> phoneticClasses;
+  std::string simplified;                 // empty where the character is its own simplified form
 };
 
 class UnihanStructure {
@@ -37,6 +39,9 @@ class UnihanStructure {
 
   // The character's structure (UTF-8 key), or nullptr where Unihan knows nothing of it.
   const CharStructure* Find(const std::string& utf8Char) const;
+  // The character as simplified Chinese writes it: the first simplified variant Unihan lists,
+  // unless the character is listed as one of its own simplified forms (乾 stays 乾).
+  std::string SimplifiedOf(const std::string& utf8Char) const;
   // The character standing for a radical number ("85" → 水, "120'" → 纟), or "" if unknown.
   const std::string& RadicalCharacter(const std::string& radical) const;
   // Every character with a structure, in no particular order.
