@@ -8,6 +8,7 @@
 #include "tests/support/test_support.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
+#include "tools/zmdata/decomposition_check.h"
 #include "tools/zmdata/help_documents.h"
 #include "tools/zmdata/roots_table.h"
 #include "tools/zmdata/unit_libraries.h"
@@ -81,7 +82,7 @@ TEST(DataSources, DecompositionKeepsOnlySplitsThatGiveTheTableCode) {
       {"c", 3, {"林", "木杍"}},
       {"c", 4, {"杍", "杍"}},  // a character made of itself must not hang the search
   });
-  const auto d = DecomposeCharacters(roots, components, index);
+  const auto d = DecomposeCharacters(roots, components, index, DecompositionCheck(index, nullptr, nullptr));
   ASSERT_TRUE(d.count("李"));
   EXPECT_EQ(RootsText(d.at("李")), "木子");
   EXPECT_EQ(BaseCodesText(d.at("李")), "f ya");

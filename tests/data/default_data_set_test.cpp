@@ -6,6 +6,7 @@
 #include <QImage>
 #include <pugixml.hpp>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -16,6 +17,8 @@
 #include "common/text_lines.h"
 #include "tests/support/test_support.h"
 #include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/decomposition_check.h"
+#include "tools/zmdata/essay_frequency.h"
 #include "tools/zmdata/pictures.h"
 #include "tools/zmdata/roots_check.h"
 #include "tools/zmdata/roots_table.h"
@@ -154,33 +157,127 @@ TEST_F(DefaultDataSet, EveryRootThatIsACharacterAgreesWithDebiansTable) {
   EXPECT_GT(roots_->roots().size(), 100u);
 }
 
-TEST_F(DefaultDataSet, EveryDecompositionReproducesItsCharactersFullCode) {
+// The lines of data/zmcz.en: character → roots text and the roots' codes.
+std::map<std::string, std::pair<std::string, std::vector<std::string>>> ReadDecompositionLines(const RootsTable& roots) {
   ScramblerState state;
   const std::optional<std::string> text = ReadScrambled(state, kProgramDir / "data" / "zmcz.en");
-  ASSERT_TRUE(text);
-  int lines = 0;
-  ForEachLine(Cp936ToUtf8(*text), [&](std::string_view line) {
-    ++lines;
+  EXPECT_TRUE(text);
+  std::map<std::string, std::pair<std::string, std::vector<std::string>>> lines;
+  ForEachLine(Cp936ToUtf8(text.value_or("")), [&](std::string_view line) {
     std::vector<std::string> fields;
     std::istringstream in{std::string(line)};
     for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
     ASSERT_EQ(fields.size(), 3u) << line;
     std::vector<std::string> rootCodes;
     for (const std::string& glyph : Utf8Chars(fields[1])) {
-      const Root* root = roots_->Find(glyph);
+      const Root* root = roots.Find(glyph);
       ASSERT_TRUE(root) << line;
       rootCodes.push_back(root->code);
     }
     std::string baseCodes;
     for (const std::string& code : rootCodes) baseCodes += (baseCodes.empty() ? "" : " ") + code;
     EXPECT_EQ(fields[2], baseCodes) << line;
-    const std::vector<std::string> full = index_->FullCodes(fields[0]);
-    const bool reproduced = std::any_of(full.begin(), full.end(), [&](const std::string& code) {
-      return rootCodes.size() == 1 ? IsSingleRootCode(rootCodes[0], code) : CodeFromRootCodes(rootCodes) == code;
-    });
-    EXPECT_TRUE(reproduced) << line;
+    lines[fields[0]] = {fields[1], rootCodes};
   });
-  EXPECT_GT(lines, 300);
+  return lines;
+}
+
+// Each line against three witnesses that did not make it: the table's codes, its word-building
+// ("^") codes and Unihan's stroke counts.
+TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
+  const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
+  const RootStrokes strokes = RootStrokes::Read(kDataSrc / "root_strokes.txt");
+  const auto lines = ReadDecompositionLines(*roots_);
+  for (const auto& [c, split] : lines) {
+    const auto& [glyphs, rootCodes] = split;
+    const std::vector<std::string>& codes = index_->CodesOf(c);
+    const std::vector<std::string> full = index_->FullCodes(c);
+    const bool fourLetters = std::any_of(codes.begin(), codes.end(), [](const std::string& x) { return x.size() >= 4; });
+    bool reproduced = false;
+    if (rootCodes.size() == 1) {
+      reproduced = std::any_of(full.begin(), full.end(), [&](const std::string& x) { return IsSingleRootCode(rootCodes[0], x); });
+    } else {
+      const std::string derived = CodeFromRootCodes(rootCodes);
+      for (const std::string& x : codes) {
+        const bool same = x == derived && (x.size() >= 3 || std::count(full.begin(), full.end(), x));
+        const bool extends = x.size() >= (fourLetters ? 3u : 2u) && x.size() < derived.size() && derived.rfind(x, 0) == 0;
+        reproduced = reproduced || same || extends;
+      }
+    }
+    EXPECT_TRUE(reproduced) << c << " " << glyphs;
+
+    // 的 ^dv: a one-letter code and v says nothing of the roots.
+    const std::string& building = index_->BuildingCode(c);
+    const bool shortMark = building.size() == 2 && building[1] == 'v' && index_->HasCode(c, building.substr(0, 1));
+    if (!building.empty() && !shortMark) {
+      const std::string expected = rootCodes.size() == 1 ? (rootCodes[0] + "aa").substr(0, 2)
+                                                         : std::string{rootCodes[0][0], rootCodes[1][0]};
+      EXPECT_EQ(building, expected) << c << " " << glyphs;
+    }
+
+    const CharStructure* s = unihan.Find(c);
+    ASSERT_TRUE(s) << c;
+    int sum = 0;
+    std::vector<int> standInSavings;
+    for (const std::string& g : Utf8Chars(glyphs)) {
+      const int n = strokes.Of(g, unihan);
+      ASSERT_GT(n, 0) << g;
+      sum += n;
+      if (strokes.AsStandIn(g)) standInSavings.push_back(n - strokes.AsStandIn(g));
+    }
+    bool adds = sum == s->totalStrokes;
+    for (unsigned mask = 1; mask < (1u << standInSavings.size()); ++mask) {
+      int adjusted = sum;
+      for (std::size_t i = 0; i < standInSavings.size(); ++i) adjusted -= (mask >> i & 1u) ? standInSavings[i] : 0;
+      adds = adds || adjusted == s->totalStrokes;
+    }
+    EXPECT_TRUE(adds) << c << " " << glyphs << ": " << sum << " strokes, Unihan " << s->totalStrokes;
+  }
+}
+
+// The figures zmdata prints may grow but not slide back.
+TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
+  const auto lines = ReadDecompositionLines(*roots_);
+  int level1 = 0, level2 = 0;
+  for (const auto& [c, split] : lines) {
+    level1 += Gb2312Level(c) == 1;
+    level2 += Gb2312Level(c) == 2;
+  }
+  EXPECT_GE(level1, 2206);
+  EXPECT_GE(level2, 1410);
+  const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
+  const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan);
+  std::vector<std::string> gb2312;
+  for (const std::string& c : index_->Characters()) {
+    if (Gb2312Level(c)) gb2312.push_back(c);
+  }
+  const std::vector<std::string> ranked = frequency.RankCharacters(gb2312);
+  ASSERT_GE(ranked.size(), 1000u);
+  EXPECT_EQ(ranked.front(), "的");
+  const int top = static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000, [&](const std::string& c) { return lines.count(c) != 0; }));
+  EXPECT_GE(top, 795);
+}
+
+// Splits that once gave the table's code by coincidence, and splits a learner meets first.
+TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCoincidences) {
+  const auto lines = ReadDecompositionLines(*roots_);
+  const std::pair<const char*, const char*> wrong[] = {
+      {"指", "扌勹日"}, {"脂", "月勹日"}, {"酯", "酉勹日"}, {"诣", "讠勹日"}, {"璐", "王足勹口"}, {"潞", "氵足勹口"},
+      {"刘", "亠八刂"}, {"禚", "礻讠火火"}, {"啷", "口丶艮力"}, {"蜴", "虫日欠"}, {"埸", "土日欠"},
+      {"勰", "力毛田心"}, {"踬", "足十且"}, {"躅", "足角虫"}, {"髑", "骨角虫"}, {"嚣", "口口足丁口"}};
+  for (const auto& [c, roots] : wrong) {
+    if (const auto it = lines.find(c); it != lines.end()) EXPECT_NE(it->second.first, roots) << c;
+  }
+  const std::pair<const char*, const char*> right[] = {
+      {"指", "扌匕日"}, {"刘", "文刂"}, {"就", "亠口小尤"}, {"得", "彳日一寸"}, {"作", "亻𠂉卜"}, {"高", "亠口同"},
+      {"于", "一扌"}, {"告", "⺧口"}, {"先", "⺧儿"}, {"共", "龷八"}, {"黄", "龷由八"}, {"君", "尹口"}, {"以", "厶人"},
+      {"复", "𠂉日夂"}, {"前", "䒑月刂"}, {"这", "辶文"}, {"进", "辶二川"}, {"选", "辶⺧儿"}, {"造", "辶⺧口"},
+      {"病", "疒一冂人"}, {"包", "勹己"}};
+  for (const auto& [c, roots] : right) {
+    const auto it = lines.find(c);
+    ASSERT_NE(it, lines.end()) << c;
+    EXPECT_EQ(it->second.first, roots) << c;
+  }
 }
 
 TEST_F(DefaultDataSet, HelpDocumentsHaveEveryTopicAndHelpKey) {

@@ -69,7 +69,8 @@ class StructureSearchTest : public ::testing::Test {
         forms_(RadicalForms::FromLines({Line({"85", "氵"})})) {}
 
   std::map<std::string, Decomposition> Search(std::map<std::string, Decomposition> known = {}) {
-    AddStructuralDecompositions(StructureSources{roots_, index_, unihan_, forms_}, known);
+    const DecompositionCheck check(index_, nullptr, nullptr);
+    AddStructuralDecompositions(StructureSources{roots_, index_, unihan_, forms_, check, components_}, known);
     return known;
   }
 
@@ -79,6 +80,7 @@ class StructureSearchTest : public ::testing::Test {
   TableIndex index_;
   UnihanStructure unihan_;
   RadicalForms forms_;
+  ComponentsTable components_;
 };
 
 TEST_F(StructureSearchTest, TakesOnlyWhatTheCodeAndTheEvidenceSupport) {
@@ -99,6 +101,15 @@ TEST_F(StructureSearchTest, TakesOnlyWhatTheCodeAndTheEvidenceSupport) {
   EXPECT_EQ(RootsText(found.at("湡")), "氵石马");
   EXPECT_EQ(found.at("湡").code, "vgx");
   EXPECT_FALSE(found.count("码石"));  // words are not characters
+}
+
+TEST_F(StructureSearchTest, LeavesAloneWhatComponentsSaysACharacterIsWrittenWith) {
+  std::map<std::string, Decomposition> known;
+  for (const char* root : {"石", "马", "工", "口", "也", "弋", "木", "又", "氵"}) known[root] = Of(root);
+  components_["码"] = {"工马"};  // a written split the table does not confirm: no search either
+  const auto found = Search(known);
+  EXPECT_FALSE(found.count("码"));
+  EXPECT_TRUE(found.count("权"));
 }
 
 TEST_F(StructureSearchTest, KeepsDecompositionsItWasGivenAndNeedsVerifiedParts) {

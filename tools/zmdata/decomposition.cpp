@@ -5,6 +5,7 @@
 
 #include "common/cp936_text.h"
 #include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/decomposition_check.h"
 #include "tools/zmdata/zhengma_rule.h"
 
 namespace zm::data {
@@ -66,15 +67,32 @@ std::vector<std::string> CodesOfSplit(const Split& split) {
   return codes;
 }
 
-// The code the split gives the character, if it is one of the character's full codes.
-std::string VerifiedCode(const Split& split, const std::vector<std::string>& fullCodes) {
+enum class Fit { kNone, kExtendsACode, kFullCode };
+
+// How the code the split gives stands to the character's codes in the table: one of its full
+// codes (or another code of three letters or more that the rule gives whole: 造 wmj, where the
+// table also keeps mbjw with 辶 last), or a longer code that begins with one of its codes (定
+// is only typed wd; 宀 and what follows give more letters than the table lists).
+Fit FitOf(const Split& split, const std::vector<std::string>& fullCodes, const std::vector<std::string>& allCodes,
+          std::string& code) {
   for (const std::string& full : fullCodes) {
     if (split.size() == 1 ? IsSingleRootCode(split[0].root->code, full)
                           : CodeFromRootCodes(CodesOfSplit(split)) == full) {
-      return full;
+      code = full;
+      return Fit::kFullCode;
     }
   }
-  return {};
+  if (split.size() == 1) return Fit::kNone;
+  code = CodeFromRootCodes(CodesOfSplit(split));
+  if (code.size() >= 3 && std::find(allCodes.begin(), allCodes.end(), code) != allCodes.end()) return Fit::kFullCode;
+  // A two-letter code is extended only for a character that has no four-letter code at all:
+  // 林 ffvv is not 木木一 because ffa begins with its short code ff.
+  const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(), [](const std::string& c) { return c.size() >= 4; });
+  for (const std::string& shorter : allCodes) {
+    if (shorter.size() < (hasFourLetters ? 3u : 2u) || shorter.size() >= code.size()) continue;
+    if (code.compare(0, shorter.size(), shorter) == 0) return Fit::kExtendsACode;
+  }
+  return Fit::kNone;
 }
 
 }  // namespace
@@ -99,7 +117,8 @@ ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines) {
 
 std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
                                                          const ComponentsTable& components,
-                                                         const TableIndex& index) {
+                                                         const TableIndex& index,
+                                                         const DecompositionCheck& check) {
   std::vector<std::string> characters;
   for (const auto& [character, alternatives] : components) characters.push_back(character);
   for (const Root& root : roots.roots()) {
@@ -113,13 +132,16 @@ std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots
     const std::vector<std::string> fullCodes = index.FullCodes(character);
     if (fullCodes.empty() || result.count(character)) continue;
     const Split* best = nullptr;
+    Fit bestFit = Fit::kNone;
     std::string bestCode;
     for (const Split& split : finder.SplitsOf(character)) {
-      if (best && split.size() >= best->size()) continue;
-      if (std::string code = VerifiedCode(split, fullCodes); !code.empty()) {
-        best = &split;
-        bestCode = std::move(code);
-      }
+      std::string code;
+      const Fit fit = FitOf(split, fullCodes, index.CodesOf(character), code);
+      if (fit == Fit::kNone || fit < bestFit || (fit == bestFit && split.size() >= best->size())) continue;
+      if (!check.Accepts(character, split)) continue;
+      best = &split;
+      bestFit = fit;
+      bestCode = std::move(code);
     }
     if (best) result[character] = Decomposition{*best, bestCode};
   }

@@ -5,9 +5,11 @@
 // data-src/components.txt says what a character is written with: the character, TAB, one or
 // more alternative splits separated by spaces, each a run of parts. A part is a root or a
 // character that has a line of its own. A character's decomposition is the split into roots
-// whose code, by the Zhengma rule, is the character's full code in Debian's table; of several
-// such splits the one with the fewest roots wins (Zhengma takes the largest roots). A character
-// for which no split reproduces the code gets no decomposition at all.
+// whose code, by the Zhengma rule, is the character's full code in Debian's table, and that
+// agrees with the table's word-building code and Unihan's stroke count (or, where no split
+// gives a full code, one whose code begins with one of the character's shorter codes: 定 wd);
+// of several such splits the one with the fewest roots wins (Zhengma takes the largest roots).
+// A character for which no split passes gets no decomposition at all.
 
 #include <filesystem>
 #include <map>
@@ -26,7 +28,8 @@ struct RootUse {
 
 struct Decomposition {
   std::vector<RootUse> roots;
-  std::string code;  // the full code the roots give, one of the table's codes
+  std::string code;  // the code the roots give: one of the table's full codes, or one that
+                     // extends a shorter code of the table
 };
 
 using ComponentsTable = std::map<std::string, std::vector<std::string>>;
@@ -35,11 +38,15 @@ using ComponentsTable = std::map<std::string, std::vector<std::string>>;
 ComponentsTable ReadComponents(const std::filesystem::path& file);
 ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines);
 
+class DecompositionCheck;
+
 // Every character of the components table, and every root (or similar form) that is a
-// character, whose decomposition reproduces its full code; keyed by the character (UTF-8).
+// character, whose decomposition reproduces its full code and satisfies the check's witnesses;
+// keyed by the character (UTF-8).
 std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
                                                          const ComponentsTable& components,
-                                                         const TableIndex& index);
+                                                         const TableIndex& index,
+                                                         const DecompositionCheck& check);
 
 // "亻也", and "n yi": the two texts of a zmcz.en line.
 std::string RootsText(const Decomposition& d);

@@ -1,9 +1,10 @@
 // zmdata: builds the default data set into a program folder.
-//   zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT] --src DATA_SRC
-//          --out PROGRAM_DIR
+//   zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT [--essay ESSAY_TXT]]
+//          --src DATA_SRC --out PROGRAM_DIR
 // ZHENGMA_TXT is Debian's Zhengma table as mb2txt prints it; UNIHAN_TXT holds Unihan's structure
 // fields and CJK_RADICALS_TXT is Unicode's CJKRadicals.txt (both from Debian's unicode-data):
-// with them zmdata also searches decompositions from how characters are built. DATA_SRC is the
+// with them zmdata also searches decompositions from how characters are built and checks their
+// stroke counts. ESSAY_TXT is rime-essay's word list, the frequencies. DATA_SRC is the
 // project's hand-written sources. A learner's users/user0.dat that already exists is never
 // replaced.
 
@@ -11,8 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,8 @@
 #include "tools/zmdata/code_table_builder.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
+#include "tools/zmdata/decomposition_check.h"
+#include "tools/zmdata/essay_frequency.h"
 #include "tools/zmdata/help_documents.h"
 #include "tools/zmdata/pictures.h"
 #include "tools/zmdata/radical_forms.h"
@@ -46,20 +51,24 @@ void WritePlainFile(const fs::path& path, const std::string& bytes) {
   if (!zm::WriteFileAtomically(path, bytes)) throw DataError("cannot write " + path.string());
 }
 
-// Level 0 counts both levels.
-int CountGb2312(const std::map<std::string, Decomposition>& decompositions, int level = 0) {
-  int count = 0;
-  for (const auto& entry : decompositions) {
-    const int l = Gb2312Level(entry.first);
-    count += l != 0 && (level == 0 || l == level);
+// The figures count the most frequent characters of GB2312 up to this rank.
+constexpr std::size_t kFrequentCharacters = 1000;
+
+std::vector<std::string> MostFrequentGb2312(const TableIndex& index, const EssayFrequency& frequency) {
+  std::vector<std::string> gb2312;
+  for (const std::string& c : index.Characters()) {
+    if (Gb2312Level(c) != 0) gb2312.push_back(c);
   }
-  return count;
+  std::vector<std::string> ranked = frequency.RankCharacters(std::move(gb2312));
+  ranked.resize(std::min(ranked.size(), kFrequentCharacters));
+  return ranked;
 }
 
 struct Inputs {
   std::string table;
   fs::path unihan;    // empty: no search from the characters' structure
   fs::path radicals;
+  fs::path essay;     // empty: no frequencies
   fs::path src;
   fs::path out;
 };
@@ -77,18 +86,21 @@ void BuildDataSet(const Inputs& in) {
     throw DataError((src / "roots.txt").string() + ": the root " + wrong.front() +
                     " disagrees with Debian's table");
   }
-  auto decompositions = DecomposeCharacters(roots, ReadComponents(src / "components.txt"), index);
-  const int fromComponents = CountGb2312(decompositions);
-  if (!in.unihan.empty()) {
-    const UnihanStructure unihan = UnihanStructure::Read(in.unihan, in.radicals);
+  std::optional<UnihanStructure> unihan;
+  if (!in.unihan.empty()) unihan = UnihanStructure::Read(in.unihan, in.radicals);
+  const RootStrokes rootStrokes = RootStrokes::Read(src / "root_strokes.txt");
+  const DecompositionCheck check(index, unihan ? &*unihan : nullptr, &rootStrokes);
+  const ComponentsTable components = ReadComponents(src / "components.txt");
+  auto decompositions = DecomposeCharacters(roots, components, index, check);
+  if (unihan) {
     const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
-    AddStructuralDecompositions(StructureSources{roots, index, unihan, forms}, decompositions);
+    AddStructuralDecompositions(StructureSources{roots, index, *unihan, forms, check, components}, decompositions);
   }
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
-  std::printf("zmdata: verified decompositions for %d of GB2312's 6763 characters (%d from components.txt; "
-              "level 1: %d of 3755, level 2: %d of 3008; %zu characters in all)\n",
-              CountGb2312(decompositions), fromComponents, CountGb2312(decompositions, 1),
-              CountGb2312(decompositions, 2), decompositions.size());
+  std::optional<EssayFrequency> frequency;
+  if (!in.essay.empty()) frequency = EssayFrequency::Read(in.essay, *unihan);
+  const std::vector<std::string> frequent = frequency ? MostFrequentGb2312(index, *frequency) : std::vector<std::string>{};
+  std::printf("zmdata: %s", FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
 
   const std::vector<UnitLibrary> units =
       BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions});
@@ -113,12 +125,14 @@ int main(int argc, char** argv) {
     if (flag == "--table") in.table = argv[i + 1];
     if (flag == "--unihan") in.unihan = argv[i + 1];
     if (flag == "--radicals") in.radicals = argv[i + 1];
+    if (flag == "--essay") in.essay = argv[i + 1];
     if (flag == "--src") in.src = argv[i + 1];
     if (flag == "--out") in.out = argv[i + 1];
   }
-  if (in.table.empty() || in.src.empty() || in.out.empty() || in.unihan.empty() != in.radicals.empty()) {
-    std::fputs("usage: zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT] "
-               "--src DATA_SRC --out PROGRAM_DIR\n",
+  if (in.table.empty() || in.src.empty() || in.out.empty() || in.unihan.empty() != in.radicals.empty() ||
+      (!in.essay.empty() && in.unihan.empty())) {
+    std::fputs("usage: zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT "
+               "[--essay ESSAY_TXT]] --src DATA_SRC --out PROGRAM_DIR\n",
                stderr);
     return 2;
   }

@@ -45,7 +45,9 @@ class StructureSearch {
   int Run() {
     std::vector<std::string> pending;
     for (const std::string& c : src_.index.Characters()) {
-      if (!found_.count(c) && src_.unihan.Find(c) && !src_.index.FullCodes(c).empty()) pending.push_back(c);
+      if (!found_.count(c) && !src_.components.count(c) && src_.unihan.Find(c) && !src_.index.FullCodes(c).empty()) {
+        pending.push_back(c);
+      }
     }
     int added = 0;
     while (true) {
@@ -120,6 +122,7 @@ class StructureSearch {
             Split split = radicalFirst ? *formSplit : *r.split;
             const Split& rest = radicalFirst ? *r.split : *formSplit;
             split.insert(split.end(), rest.begin(), rest.end());
+            if (!src_.check.Accepts(c, split)) continue;
             Match& m = matches[RootsText(Decomposition{split, code})];
             m.split = std::move(split);
             m.code = code;

@@ -4,7 +4,8 @@
 // radical_forms.txt lists) and a remainder that is itself a character, with as many strokes
 // as Unihan's residual stroke count. Every such pair, with the radical first and with the
 // remainder first, whose roots (each part expanded into its own verified roots) reproduce the
-// character's full code in Debian's table is a match.
+// character's full code in Debian's table and satisfy the check's witnesses (the word-building
+// code, the stroke count) is a match.
 //
 // A match is believed only with evidence that the remainder really is that part of the
 // character: it shares a Mandarin reading or a phonetic class with the character (码 mǎ and
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "tools/zmdata/decomposition.h"
+#include "tools/zmdata/decomposition_check.h"
 #include "tools/zmdata/radical_forms.h"
 #include "tools/zmdata/roots_table.h"
 #include "tools/zmdata/table_index.h"
@@ -32,6 +34,10 @@ struct StructureSources {
   const TableIndex& index;
   const UnihanStructure& unihan;
   const RadicalForms& radicalForms;
+  const DecompositionCheck& check;
+  // Characters components.txt says what they are written with: never searched, since a match
+  // for a character whose written split the table does not confirm is a coincidence (嚣).
+  const ComponentsTable& components;
 };
 
 // Adds a decomposition for every character of the table the search can verify; characters
