@@ -125,12 +125,16 @@ class UnitBuilder {
   }
 
   // "单人旁。例字：他 nyi　什 ned": the root's name and characters written with it.
+  // A split may extend a code the table gives only short (包 ry → ryyy); the units teach only
+  // codes a learner types.
+  bool Typed(const std::string& c, const Decomposition& d) const { return src_.index.HasCode(c, d.code); }
+
   std::string RootExamples(const Root& root) const {
     std::string text = root.name.empty() ? "" : root.name + "。";
     int shown = 0;
     for (const std::string& c : RankedCharacters(1)) {
       const auto it = src_.decompositions.find(c);
-      if (it == src_.decompositions.end() || it->second.roots.size() < 2) continue;
+      if (it == src_.decompositions.end() || it->second.roots.size() < 2 || !Typed(c, it->second)) continue;
       const auto& uses = it->second.roots;
       if (std::none_of(uses.begin(), uses.end(), [&](const RootUse& u) { return u.root == &root; })) continue;
       text += (shown ? "　" : "例字：") + c + " " + it->second.code;
@@ -143,7 +147,7 @@ class UnitBuilder {
     std::vector<UnitItem> items;
     for (const std::string& c : RankedCharacters(0)) {
       const auto it = src_.decompositions.find(c);
-      if (it == src_.decompositions.end() || !roots.Matches(it->second.roots.size())) continue;
+      if (it == src_.decompositions.end() || !roots.Matches(it->second.roots.size()) || !Typed(c, it->second)) continue;
       const Decomposition& d = it->second;
       UnitItem item{c, d.code, {}, {}};
       std::string codes;
