@@ -9,6 +9,7 @@
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
 #include "tools/zmdata/decomposition_check.h"
+#include "tools/zmdata/essay_frequency.h"
 #include "tools/zmdata/help_documents.h"
 #include "tools/zmdata/roots_table.h"
 #include "tools/zmdata/unit_libraries.h"
@@ -103,7 +104,8 @@ TEST(DataSources, UnitRulesFillUnitsAndRefuseEmptyOnes) {
   const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));
   const TableIndex index(ParseDebianTable(kTable));
   const std::map<std::string, Decomposition> none;
-  const UnitSources sources{roots, index, none};
+  const EssayFrequency frequency = EssayFrequency::FromText("", UnihanStructure::FromText("", ""), index);
+  const UnitSources sources{roots, index, none, frequency};
   const auto units = BuildUnitLibraries(
       {{"u", 1, {"主根", "2", "roots 第一主根"}}, {"u", 2, {"简码", "17", "short 1"}}}, sources);
   ASSERT_EQ(units.size(), 2u);

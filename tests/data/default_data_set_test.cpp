@@ -122,6 +122,47 @@ TEST_F(DefaultDataSet, EveryPanelCaptionHasAFilledLibraryAndUnits10To19TheirTest
   }
 }
 
+std::vector<std::string> ItemTexts(const pugi::xml_node& lib) {
+  std::vector<std::string> texts;
+  for (const pugi::xml_node item : lib.children()) texts.push_back(item.attribute("c").value());
+  return texts;
+}
+
+// The first items of a ranked unit are what a learner meets every day, whatever the table lists
+// first.
+TEST_F(DefaultDataSet, CommonUnitsStartWithEverydayCharactersAndWords) {
+  const struct {
+    const char* unit;
+    std::size_t within;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"常用字一", 100, {"的", "我", "你", "他", "是", "不", "了", "在", "们", "这"}},
+      {"１７４２冠军字", 1742, {"她", "吗", "呢", "啊", "吧"}},
+      {"核心常用字词", 300, {"我", "你", "他"}},
+      {"常用构词字编码", 100, {"我", "你", "他"}},
+      {"二字词", 20, {"我们", "什么", "没有", "这个", "现在", "自己"}},
+      {"常用词一", 20, {"我们", "什么", "没有", "这个", "现在", "自己"}},
+      {"二字词　", 30, {"我们", "什么", "没有", "现在", "自己"}},
+      {"三字词", 20, {"是不是", "有没有", "差不多"}},
+      {"四字词", 20, {"不好意思", "什么时候"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> items = ItemTexts(LibDef(c.unit));
+    ASSERT_GE(items.size(), c.within) << c.unit;
+    for (const std::string& text : c.expected) {
+      EXPECT_NE(std::find(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(c.within), text),
+                items.begin() + static_cast<std::ptrdiff_t>(c.within))
+          << c.unit << ": " << text;
+    }
+  }
+  // Common words are made of GB2312's characters, which every learner's screen shows.
+  for (const char* unit : {"二字词", "三字词", "四字词", "多字词", "常用词一", "常用词二"}) {
+    for (const std::string& word : ItemTexts(LibDef(unit))) {
+      for (const std::string& c : Utf8Chars(word)) EXPECT_NE(Gb2312Level(c), 0) << unit << ": " << word;
+    }
+  }
+}
+
 TEST_F(DefaultDataSet, EveryOwnCodeAgreesWithTheTables) {
   CodeTable codes;
   ScramblerState state;
@@ -246,7 +287,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   EXPECT_GE(level1, 2206);
   EXPECT_GE(level2, 1410);
   const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
-  const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan);
+  const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
   for (const std::string& c : index_->Characters()) {
     if (Gb2312Level(c)) gb2312.push_back(c);

@@ -1,5 +1,6 @@
 // zmdata as the build runs it: a malformed source stops it with the file and line, a missing
-// table names its package, and a learner's existing document is never replaced.
+// table or frequency list names its package, and a learner's existing document is never
+// replaced.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,11 @@ struct ZmdataRun {
   std::string errors;
 };
 
-ZmdataRun RunZmdata(const std::string& table, const fs::path& src, const fs::path& out) {
+ZmdataRun RunZmdata(const std::string& table, const fs::path& src, const fs::path& out,
+                    const std::string& essay = ZM_ESSAY) {
   const fs::path errors = out / "stderr.txt";
-  const std::string command = std::string(ZMDATA_EXE) + " --table '" + table + "' --src '" + src.string() +
+  const std::string command = std::string(ZMDATA_EXE) + " --table '" + table + "' --unihan '" ZM_UNIHAN_TEXT
+                              "' --radicals '" ZM_CJK_RADICALS "' --essay '" + essay + "' --src '" + src.string() +
                               "' --out '" + out.string() + "' >/dev/null 2>'" + errors.string() + "'";
   const int status = std::system(command.c_str());
   return {status, zm::ReadWholeFile(errors).value_or("")};
@@ -57,11 +60,15 @@ TEST(ZmdataCommand, RefusesAMalformedSourceLineWithItsFileAndLine) {
   EXPECT_FALSE(fs::exists(work / "out" / "users" / "user0.dat"));
 }
 
-TEST(ZmdataCommand, NamesThePackageWhenDebiansTableIsMissing) {
+TEST(ZmdataCommand, NamesThePackageOfAMissingSource) {
   zm::test::TempDir out;
-  const ZmdataRun run = RunZmdata("/nonexistent/zhengma.txt", ZM_DATA_SRC, out.path());
+  ZmdataRun run = RunZmdata("/nonexistent/zhengma.txt", ZM_DATA_SRC, out.path());
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.errors.find("fcitx-table-zhengma"), std::string::npos) << run.errors;
+  run = RunZmdata(ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, out.path(), "/nonexistent/essay.txt");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.errors.find("rime-essay"), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(out / "users" / "user0.dat"));
 }
 
 }  // namespace

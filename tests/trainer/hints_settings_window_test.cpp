@@ -258,6 +258,7 @@ class HintsSettingsWindowTest : public QObject {
     QVERIFY(p.about->isVisible());
     QVERIFY(!p.main->isEnabled());
     QVERIFY(p.about->Comments->text().contains(QStringLiteral("fcitx-table-zhengma")));
+    QVERIFY(p.about->Comments->text().contains(QStringLiteral("rime-essay")));
     QTest::mouseClick(p.about->OKButton, Qt::LeftButton);
     QVERIFY(!p.about->isVisible());
     QVERIFY(p.main->isEnabled());

@@ -9,17 +9,60 @@
 #include "tools/zmdata/source_file.h"
 
 namespace zm::data {
+namespace {
 
-EssayFrequency EssayFrequency::Read(const std::filesystem::path& essayFile, const UnihanStructure& unihan) {
+// Beyond this many spellings a word keeps its likeliest one; the list's words have at most a
+// few characters with more than one simplified form.
+constexpr std::size_t kMostSpellings = 64;
+
+std::vector<std::string> RankBy(std::vector<std::string> texts, const std::unordered_map<std::string, long long>& counts) {
+  const auto count = [&](const std::string& t) {
+    const auto it = counts.find(t);
+    return it == counts.end() ? 0 : it->second;
+  };
+  std::stable_sort(texts.begin(), texts.end(),
+                   [&](const std::string& a, const std::string& b) { return count(a) > count(b); });
+  return texts;
+}
+
+}  // namespace
+
+std::string Simplified(const std::string& word, const UnihanStructure& unihan, const TableIndex& table) {
+  std::vector<std::vector<std::string>> forms;
+  std::size_t spellings = 1;
+  for (const std::string& c : Utf8Chars(word)) {
+    forms.push_back(unihan.SimplifiedFormsOf(c));
+    spellings = std::min(spellings * forms.back().size(), kMostSpellings + 1);
+  }
+  const auto spell = [&](const std::vector<std::size_t>& choice) {
+    std::string s;
+    for (std::size_t i = 0; i < forms.size(); ++i) s += forms[i][choice[i]];
+    return s;
+  };
+  std::vector<std::size_t> choice(forms.size(), 0);
+  const std::string likeliest = spell(choice);
+  if (spellings == 1 || spellings > kMostSpellings || !table.CodesOf(likeliest).empty()) return likeliest;
+  // The other spellings in turn, until the table lists one.
+  while (true) {
+    std::size_t i = forms.size();
+    while (i > 0 && ++choice[i - 1] == forms[i - 1].size()) choice[--i] = 0;
+    if (i == 0) return likeliest;
+    if (std::string s = spell(choice); !table.CodesOf(s).empty()) return s;
+  }
+}
+
+EssayFrequency EssayFrequency::Read(const std::filesystem::path& essayFile, const UnihanStructure& unihan,
+                                    const TableIndex& table) {
   const std::optional<std::string> text = ReadWholeFile(essayFile);
   if (!text) {
     throw DataError("cannot read the frequency list " + essayFile.string() +
                     " (it comes from Debian's package rime-essay; ./run.sh installs it)");
   }
-  return FromText(*text, unihan);
+  return FromText(*text, unihan, table);
 }
 
-EssayFrequency EssayFrequency::FromText(std::string_view essayText, const UnihanStructure& unihan) {
+EssayFrequency EssayFrequency::FromText(std::string_view essayText, const UnihanStructure& unihan,
+                                        const TableIndex& table) {
   EssayFrequency f;
   std::size_t lineNo = 0;
   ForEachLine(essayText, [&](std::string_view line) {
@@ -36,12 +79,8 @@ EssayFrequency EssayFrequency::FromText(std::string_view essayText, const Unihan
       throw DataError("frequency list line " + std::to_string(lineNo) + " is not \"word TAB weight\": " +
                       std::string(line));
     }
-    std::string word;
-    for (const std::string& c : Utf8Chars(std::string(line.substr(0, tab)))) {
-      const std::string& simplified = unihan.SimplifiedOf(c);
-      word += simplified;
-      f.chars_[simplified] += weight;
-    }
+    const std::string word = Simplified(std::string(line.substr(0, tab)), unihan, table);
+    for (const std::string& c : Utf8Chars(word)) f.chars_[c] += weight;
     f.words_[word] += weight;
   });
   return f;
@@ -58,10 +97,11 @@ long long EssayFrequency::WordFrequency(const std::string& utf8Word) const {
 }
 
 std::vector<std::string> EssayFrequency::RankCharacters(std::vector<std::string> candidates) const {
-  std::stable_sort(candidates.begin(), candidates.end(), [&](const std::string& a, const std::string& b) {
-    return CharacterFrequency(a) > CharacterFrequency(b);
-  });
-  return candidates;
+  return RankBy(std::move(candidates), chars_);
+}
+
+std::vector<std::string> EssayFrequency::RankWords(std::vector<std::string> candidates) const {
+  return RankBy(std::move(candidates), words_);
 }
 
 }  // namespace zm::data

@@ -1,12 +1,12 @@
 // zmdata: builds the default data set into a program folder.
-//   zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT [--essay ESSAY_TXT]]
+//   zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT --essay ESSAY_TXT
 //          --src DATA_SRC --out PROGRAM_DIR
 // ZHENGMA_TXT is Debian's Zhengma table as mb2txt prints it; UNIHAN_TXT holds Unihan's structure
-// fields and CJK_RADICALS_TXT is Unicode's CJKRadicals.txt (both from Debian's unicode-data):
-// with them zmdata also searches decompositions from how characters are built and checks their
-// stroke counts. ESSAY_TXT is rime-essay's word list, the frequencies. DATA_SRC is the
-// project's hand-written sources. A learner's users/user0.dat that already exists is never
-// replaced.
+// and variant fields and CJK_RADICALS_TXT is Unicode's CJKRadicals.txt (both from Debian's
+// unicode-data): with them zmdata searches decompositions from how characters are built, checks
+// their stroke counts and reads the frequency list as simplified Chinese. ESSAY_TXT is
+// rime-essay's word list, the frequencies the units are ranked by. DATA_SRC is the project's
+// hand-written sources. A learner's users/user0.dat that already exists is never replaced.
 
 #include <QGuiApplication>
 
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,9 +65,9 @@ std::vector<std::string> MostFrequentGb2312(const TableIndex& index, const Essay
 
 struct Inputs {
   std::string table;
-  fs::path unihan;    // empty: no search from the characters' structure
+  fs::path unihan;
   fs::path radicals;
-  fs::path essay;     // empty: no frequencies
+  fs::path essay;
   fs::path src;
   fs::path out;
 };
@@ -86,24 +85,20 @@ void BuildDataSet(const Inputs& in) {
     throw DataError((src / "roots.txt").string() + ": the root " + wrong.front() +
                     " disagrees with Debian's table");
   }
-  std::optional<UnihanStructure> unihan;
-  if (!in.unihan.empty()) unihan = UnihanStructure::Read(in.unihan, in.radicals);
+  const UnihanStructure unihan = UnihanStructure::Read(in.unihan, in.radicals);
+  const EssayFrequency frequency = EssayFrequency::Read(in.essay, unihan, index);
   const RootStrokes rootStrokes = RootStrokes::Read(src / "root_strokes.txt");
-  const DecompositionCheck check(index, unihan ? &*unihan : nullptr, &rootStrokes);
+  const DecompositionCheck check(index, &unihan, &rootStrokes);
   const ComponentsTable components = ReadComponents(src / "components.txt");
   auto decompositions = DecomposeCharacters(roots, components, index, check);
-  if (unihan) {
-    const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
-    AddStructuralDecompositions(StructureSources{roots, index, *unihan, forms, check, components}, decompositions);
-  }
+  const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
+  AddStructuralDecompositions(StructureSources{roots, index, unihan, forms, check, components}, decompositions);
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
-  std::optional<EssayFrequency> frequency;
-  if (!in.essay.empty()) frequency = EssayFrequency::Read(in.essay, *unihan);
-  const std::vector<std::string> frequent = frequency ? MostFrequentGb2312(index, *frequency) : std::vector<std::string>{};
+  const std::vector<std::string> frequent = MostFrequentGb2312(index, frequency);
   std::printf("zmdata: %s", FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
 
   const std::vector<UnitLibrary> units =
-      BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions});
+      BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions, frequency});
   const fs::path userDocument = out / "users" / "user0.dat";
   if (!fs::exists(userDocument)) WriteDataFile(state, userDocument, BuildUserDocumentText(units));
 
@@ -129,10 +124,10 @@ int main(int argc, char** argv) {
     if (flag == "--src") in.src = argv[i + 1];
     if (flag == "--out") in.out = argv[i + 1];
   }
-  if (in.table.empty() || in.src.empty() || in.out.empty() || in.unihan.empty() != in.radicals.empty() ||
-      (!in.essay.empty() && in.unihan.empty())) {
-    std::fputs("usage: zmdata --table ZHENGMA_TXT [--unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT "
-               "[--essay ESSAY_TXT]] --src DATA_SRC --out PROGRAM_DIR\n",
+  if (in.table.empty() || in.unihan.empty() || in.radicals.empty() || in.essay.empty() || in.src.empty() ||
+      in.out.empty()) {
+    std::fputs("usage: zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT "
+               "--essay ESSAY_TXT --src DATA_SRC --out PROGRAM_DIR\n",
                stderr);
     return 2;
   }

@@ -1,7 +1,6 @@
 #include "tools/zmdata/table_index.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/cp936_text.h"
 #include "tools/zmdata/source_file.h"
@@ -28,10 +27,6 @@ TableIndex::TableIndex(const DebianTable& table) {
     }
   }
   for (const DebianEntry& e : table.buildingCodes) building_.try_emplace(e.text, e.code);
-  for (const std::string& word : words_) {
-    const std::vector<std::string> chars = Utf8Chars(word);
-    for (const std::string& c : std::set<std::string>(chars.begin(), chars.end())) ++wordCount_[c];
-  }
 }
 
 const std::vector<std::string>& TableIndex::CodesOf(const std::string& text) const {
@@ -60,11 +55,6 @@ const std::string& TableIndex::BuildingCode(const std::string& utf8Char) const {
   static const std::string none;
   const auto it = building_.find(utf8Char);
   return it == building_.end() ? none : it->second;
-}
-
-int TableIndex::WordCount(const std::string& utf8Char) const {
-  const auto it = wordCount_.find(utf8Char);
-  return it == wordCount_.end() ? 0 : it->second;
 }
 
 }  // namespace zm::data

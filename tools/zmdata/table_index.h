@@ -1,6 +1,6 @@
 #pragma once
 // Questions about Debian's Zhengma table that the data set is built from: the codes of a
-// character or word, its full code, its word-building code, and how common it is.
+// character or word, its full code and its word-building code.
 
 #include <map>
 #include <string>
@@ -26,9 +26,6 @@ class TableIndex {
   bool HasCode(const std::string& text, const std::string& code) const;
   // The two letters a character contributes to a word's code ("^" lines), or empty.
   const std::string& BuildingCode(const std::string& utf8Char) const;
-  // How many of the table's words contain the character: the measure of how common and how
-  // productive a character is that the units rank by.
-  int WordCount(const std::string& utf8Char) const;
 
   // Characters and words in the table's order of first appearance.
   const std::vector<std::string>& Characters() const { return characters_; }
@@ -37,7 +34,6 @@ class TableIndex {
  private:
   std::unordered_map<std::string, std::vector<std::string>> codes_;
   std::unordered_map<std::string, std::string> building_;
-  std::unordered_map<std::string, int> wordCount_;
   std::vector<std::string> characters_;
   std::vector<std::string> words_;
 };

@@ -54,7 +54,7 @@ int LeadingNumber(std::string_view text) {
   return value;
 }
 
-void AddField(CharStructure& c, std::string_view self, std::string_view field, std::string_view value) {
+void AddField(CharStructure& c, std::string_view field, std::string_view value) {
   if (field == "kRSUnicode") {
     for (const std::string& rs : SpaceSeparated(value)) {
       const std::size_t dot = rs.find('.');
@@ -76,10 +76,8 @@ void AddField(CharStructure& c, std::string_view self, std::string_view field, s
       if (digits != 0) c.phoneticClasses.push_back(cls.substr(0, digits));
     }
   } else if (field == "kSimplifiedVariant") {
-    const std::vector<std::string> variants = SpaceSeparated(value);
-    if (!variants.empty()) c.simplified = CharFromHex(variants.front());
-    for (const std::string& v : variants) {
-      if (v == self) c.simplified.clear();
+    for (const std::string& hex : SpaceSeparated(value)) {
+      if (std::string form = CharFromHex(hex); !form.empty()) c.simplified.push_back(std::move(form));
     }
   }
 }
@@ -133,7 +131,7 @@ UnihanStructure UnihanStructure::FromText(std::string_view unihanLines, std::str
     if (tab1 == std::string_view::npos || tab2 == std::string_view::npos) return;
     const std::string ch = CharFromHex(line.substr(0, tab1));
     if (ch.empty()) return;
-    AddField(u.chars_[ch], line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1));
+    AddField(u.chars_[ch], line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1));
   });
   ForEachLine(radicalLines, [&](std::string_view line) {
     if (line.empty() || line.front() == '#') return;
@@ -154,9 +152,15 @@ const CharStructure* UnihanStructure::Find(const std::string& utf8Char) const {
   return it == chars_.end() ? nullptr : &it->second;
 }
 
-std::string UnihanStructure::SimplifiedOf(const std::string& utf8Char) const {
+std::vector<std::string> UnihanStructure::SimplifiedFormsOf(const std::string& utf8Char) const {
   const CharStructure* s = Find(utf8Char);
-  return s && !s->simplified.empty() ? s->simplified : utf8Char;
+  if (!s || s->simplified.empty()) return {utf8Char};
+  std::vector<std::string> forms;
+  for (const std::string& f : s->simplified) {
+    if (f != utf8Char) forms.push_back(f);
+  }
+  if (forms.size() < s->simplified.size()) forms.push_back(utf8Char);
+  return forms;
 }
 
 const std::string& UnihanStructure::RadicalCharacter(const std::string& radical) const {

@@ -2,7 +2,7 @@
 // What Unicode's Unihan database (Debian package unicode-data) says about how a character is
 // built: its radical and residual strokes (kRSUnicode), its stroke count (kTotalStrokes), its
 // Mandarin readings (kMandarin), its Cangjie code (kCangjie) and its phonetic classes
-// (kPhonetic), its simplified form (kSimplifiedVariant); and, from CJKRadicals.txt, the
+// (kPhonetic), its simplified forms (kSimplifiedVariant); and, from CJKRadicals.txt, the
 // character each radical number stands for.
 // The search for decompositions takes candidates from these; Debian's Zhengma table decides.
 
@@ -26,7 +26,9 @@ struct CharStructure {
   std::vector<std::string> readings;      // Mandarin syllables without tones: "ma", "lv"
   std::string cangjie;                    // upper-case letters, may be empty
   std::vector<std::string> phoneticClasses;
-  std::string simplified;                 // empty where the character is its own simplified form
+  // Where the character is a traditional form: its simplified forms in Unihan's order; the
+  // character itself is among them where it is also a simplified character (乾: 乾 干).
+  std::vector<std::string> simplified;
 };
 
 class UnihanStructure {
@@ -39,9 +41,10 @@ class UnihanStructure {
 
   // The character's structure (UTF-8 key), or nullptr where Unihan knows nothing of it.
   const CharStructure* Find(const std::string& utf8Char) const;
-  // The character as simplified Chinese writes it: the first simplified variant Unihan lists,
-  // unless the character is listed as one of its own simplified forms (乾 stays 乾).
-  std::string SimplifiedOf(const std::string& utf8Char) const;
+  // How simplified Chinese may write the character, the likeliest first: its simplified forms
+  // other than itself, then itself where it is one of them too (乾: 干 乾; 後: 后); the
+  // character alone where Unihan lists no simplified form.
+  std::vector<std::string> SimplifiedFormsOf(const std::string& utf8Char) const;
   // The character standing for a radical number ("85" → 水, "120'" → 纟), or "" if unknown.
   const std::string& RadicalCharacter(const std::string& radical) const;
   // Every character with a structure, in no particular order.

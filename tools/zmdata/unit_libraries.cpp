@@ -29,6 +29,13 @@ int ParseCount(const SourceLine& line, const std::string& text) {
   return value;
 }
 
+// A GB2312 level: 1, 2, or 0 for both.
+int ParseLevel(const SourceLine& line, const std::string& text) {
+  const int level = ParseCount(line, text);
+  if (level > 2) throw DataError(line.Where("not a GB2312 level (1, 2, or 0 for both): " + text));
+  return level;
+}
+
 // "2", "3" or "5+": an exact length or a least length.
 struct Length {
   std::size_t value = 0;
@@ -64,11 +71,13 @@ class UnitBuilder {
     if (rule == "fullonly") return FullOnly(ParseCount(line, arg(1)));
     if (rule == "shortwords") return ShortWords();
     if (rule == "words") return CommonWords(ParseLength(line, arg(1)), 0, ParseCount(line, arg(2)));
-    if (rule == "commonchars") return CommonChars(ParseCount(line, arg(1)), ParseCount(line, arg(2)));
+    if (rule == "commonchars") {
+      return CommonChars(ParseLevel(line, arg(1)), ParseCount(line, arg(2)), ParseCount(line, arg(3)));
+    }
     if (rule == "commonwords") return CommonWords({2, true}, ParseCount(line, arg(1)), ParseCount(line, arg(2)));
     if (rule == "building") return Building(ParseCount(line, arg(1)));
     if (rule == "core") {
-      std::vector<UnitItem> items = CommonChars(0, ParseCount(line, arg(1)));
+      std::vector<UnitItem> items = CommonChars(0, 0, ParseCount(line, arg(1)));
       for (UnitItem& w : CommonWords({2, true}, 0, ParseCount(line, arg(2)))) items.push_back(std::move(w));
       return items;
     }
@@ -77,35 +86,28 @@ class UnitBuilder {
   }
 
  private:
-  // The characters of GB2312, most productive first (the table's order among equals).
+  // The characters of GB2312 (of one level, or of both for 0), most frequent first.
   std::vector<std::string> RankedCharacters(int level) const {
     std::vector<std::string> chars;
     for (const std::string& c : src_.index.Characters()) {
       const int l = Gb2312Level(c);
       if (l != 0 && (level == 0 || l == level)) chars.push_back(c);
     }
-    std::stable_sort(chars.begin(), chars.end(), [&](const std::string& a, const std::string& b) {
-      return src_.index.WordCount(a) > src_.index.WordCount(b);
-    });
-    return chars;
+    return src_.frequency.RankCharacters(std::move(chars));
   }
 
-  // Common words: made only of GB2312 level-1 characters, ranked by their least productive
-  // character, so that words of everyday characters come first.
+  // The table's words that the frequency list has, most frequent first; only words of GB2312
+  // characters, which every learner's screen shows.
   void RankCommonWords() {
+    std::vector<std::string> words;
     for (const std::string& w : src_.index.Words()) {
       const std::vector<std::string> chars = Utf8Chars(w);
-      if (chars.size() > 12) continue;
-      int least = 1 << 30;
-      bool common = true;
-      for (const std::string& c : chars) {
-        common = common && Gb2312Level(c) == 1;
-        least = std::min(least, src_.index.WordCount(c));
+      if (chars.size() > 12 || src_.frequency.WordFrequency(w) == 0) continue;
+      if (std::all_of(chars.begin(), chars.end(), [](const std::string& c) { return Gb2312Level(c) != 0; })) {
+        words.push_back(w);
       }
-      if (common) commonWords_.emplace_back(least, w);
     }
-    std::stable_sort(commonWords_.begin(), commonWords_.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    commonWords_ = src_.frequency.RankWords(std::move(words));
   }
 
   std::vector<UnitItem> Roots(const std::string& classes) const {
@@ -163,7 +165,7 @@ class UnitBuilder {
 
   std::vector<UnitItem> WordRule(Length chars, int limit) const {
     std::vector<UnitItem> items;
-    for (const auto& [rank, w] : commonWords_) {
+    for (const std::string& w : commonWords_) {
       const std::vector<std::string> cs = Utf8Chars(w);
       if (!chars.Matches(cs.size())) continue;
       std::vector<std::string> building;
@@ -224,8 +226,8 @@ class UnitBuilder {
     return items;
   }
 
-  std::vector<UnitItem> CommonChars(int from, int to) const {
-    const std::vector<std::string> ranked = RankedCharacters(1);
+  std::vector<UnitItem> CommonChars(int level, int from, int to) const {
+    const std::vector<std::string> ranked = RankedCharacters(level);
     std::vector<UnitItem> items;
     for (int i = from; i < to && i < static_cast<int>(ranked.size()); ++i) {
       items.push_back({ranked[i], src_.index.FullCodes(ranked[i]).front(), {}, {}});
@@ -236,7 +238,7 @@ class UnitBuilder {
   std::vector<UnitItem> CommonWords(Length chars, int from, int to) const {
     std::vector<UnitItem> items;
     int rank = 0;
-    for (const auto& [least, w] : commonWords_) {
+    for (const std::string& w : commonWords_) {
       if (!chars.Matches(Utf8Length(w))) continue;
       if (rank++ < from) continue;
       if (rank > to) break;
@@ -248,11 +250,11 @@ class UnitBuilder {
   // Characters with the two letters they give a word's code, and a word that shows it.
   std::vector<UnitItem> Building(int count) const {
     std::vector<UnitItem> items;
-    for (const std::string& c : RankedCharacters(1)) {
+    for (const std::string& c : RankedCharacters(0)) {
       const std::string& building = src_.index.BuildingCode(c);
       if (building.empty()) continue;
       UnitItem item{c, building, {}, {}};
-      for (const auto& [least, w] : commonWords_) {
+      for (const std::string& w : commonWords_) {
         const std::vector<std::string> cs = Utf8Chars(w);
         if (cs.size() != 2 || cs[0] != c) continue;
         const std::string code = WordCodeFromBuildingCodes({building, src_.index.BuildingCode(cs[1])});
@@ -283,7 +285,7 @@ class UnitBuilder {
   }
 
   const UnitSources& src_;
-  std::vector<std::pair<int, std::string>> commonWords_;
+  std::vector<std::string> commonWords_;
 };
 
 }  // namespace

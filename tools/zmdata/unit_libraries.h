@@ -1,6 +1,7 @@
 #pragma once
 // The unit libraries (单元库) of the trainer's library panel, filled from Debian's table, the
-// roots table and the verified decompositions by the rules that data-src/units.txt names.
+// roots table, the verified decompositions and the frequency list by the rules that
+// data-src/units.txt names.
 
 #include <filesystem>
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tools/zmdata/decomposition.h"
+#include "tools/zmdata/essay_frequency.h"
 #include "tools/zmdata/roots_table.h"
 #include "tools/zmdata/table_index.h"
 
@@ -36,6 +38,7 @@ struct UnitSources {
   const RootsTable& roots;
   const TableIndex& index;
   const std::map<std::string, Decomposition>& decompositions;
+  const EssayFrequency& frequency;
 };
 
 // Reads data-src/units.txt (caption, TAB, LibNo, TAB, rule and its arguments) and builds every
