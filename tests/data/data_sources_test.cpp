@@ -104,8 +104,9 @@ TEST(DataSources, UnitRulesFillUnitsAndRefuseEmptyOnes) {
   const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));
   const TableIndex index(ParseDebianTable(kTable));
   const std::map<std::string, Decomposition> none;
-  const EssayFrequency frequency = EssayFrequency::FromText("", UnihanStructure::FromText("", ""), index);
-  const UnitSources sources{roots, index, none, frequency};
+  const UnihanStructure unihan = UnihanStructure::FromText("", "");
+  const EssayFrequency frequency = EssayFrequency::FromText("", unihan, index);
+  const UnitSources sources{roots, index, none, frequency, unihan};
   const auto units = BuildUnitLibraries(
       {{"u", 1, {"主根", "2", "roots 第一主根"}}, {"u", 2, {"简码", "17", "short 1"}}}, sources);
   ASSERT_EQ(units.size(), 2u);

@@ -98,7 +98,7 @@ void BuildDataSet(const Inputs& in) {
   std::printf("zmdata: %s", FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
 
   const std::vector<UnitLibrary> units =
-      BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions, frequency});
+      BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions, frequency, unihan});
   const fs::path userDocument = out / "users" / "user0.dat";
   if (!fs::exists(userDocument)) WriteDataFile(state, userDocument, BuildUserDocumentText(units));
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/zhengma_rule.h"
 
 namespace zm::data {
 namespace {
@@ -145,6 +146,13 @@ class UnitBuilder {
     return text;
   }
 
+  // A character that is one root is typed with the root's code, filled up with "a".
+  static std::string SingleRootHint(const Root& root, const std::string& code) {
+    const std::string what = "成字字根（" + root.rootClass + "）";
+    if (code == root.code) return what + "：字根代码 " + code + " 就是它的编码";
+    return what + "：字根代码 " + root.code + "，补 a → " + code;
+  }
+
   std::vector<UnitItem> Splits(Length roots) const {
     std::vector<UnitItem> items;
     for (const std::string& c : RankedCharacters(0)) {
@@ -157,7 +165,7 @@ class UnitBuilder {
         item.s += (item.s.empty() ? "" : kPlus) + use.glyph;
         codes += (codes.empty() ? "" : kPlus) + use.root->code;
       }
-      item.a = codes + " → " + d.code;
+      item.a = d.roots.size() == 1 ? SingleRootHint(*d.roots.front().root, d.code) : codes + " → " + d.code;
       items.push_back(std::move(item));
     }
     return items;
@@ -182,32 +190,59 @@ class UnitBuilder {
     return items;
   }
 
-  // Characters typed with a code of `length` letters; three-letter codes count only where
-  // they shorten a longer full code.
+  // A three-letter code that only leaves out the last "v" of a full code padded with "vv"
+  // (吉 bjv for bjvv) shortens nothing.
+  bool LeavesOutPadding(const std::string& c, const std::string& code) const {
+    if (code.size() != 3 || code.back() != 'v') return false;
+    const std::vector<std::string> full = src_.index.FullCodes(c);
+    return std::find(full.begin(), full.end(), code + "v") != full.end();
+  }
+
+  // A character that is a root and typed in two letters with the root's code (木 fa, 工 bi), and
+  // in no more, has that as its full code; 曲 kk shortens kkd. (The one-letter codes are the
+  // 一级简码 whatever they are: 一 a.)
+  bool IsRootsOwnCode(const std::string& c, const std::string& code) const {
+    const Root* root = src_.roots.Find(c);
+    return code.size() == 2 && root && IsSingleRootCode(root->code, code) &&
+           src_.index.FullCodes(c).front().size() == 2;
+  }
+
+  // GB2312 keeps a few traditional forms beside their simplified ones (後 beside 后, 於 beside
+  // 于) for names and classical texts; a learner types the simplified one.
+  bool IsTraditionalForm(const std::string& c) const {
+    const std::vector<std::string> forms = src_.unihan.SimplifiedFormsOf(c);
+    return std::find(forms.begin(), forms.end(), c) == forms.end() &&
+           std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return Gb2312Level(f) != 0; });
+  }
+
+  // GB2312's simplified characters (the table also lists traditional ones: 馬 cu, 門 xd) typed
+  // with a code of `length` letters that shortens their full code. A three-letter code counts
+  // only where the table gives a longer full code.
   std::vector<UnitItem> ShortCodes(int length, int level) const {
     std::vector<UnitItem> items;
     for (const std::string& c : src_.index.Characters()) {
       const int l = Gb2312Level(c);
-      if (level ? l != level : (length == 3 && l == 0)) continue;
-      const std::vector<std::string>& codes = src_.index.CodesOf(c);
-      std::string m;
-      for (const std::string& code : codes) {
-        if (static_cast<int>(code.size()) == length) m += (m.empty() ? "" : " ") + code;
-      }
-      if (m.empty()) continue;
+      if (l == 0 || (level != 0 && l != level) || IsTraditionalForm(c)) continue;
       if (length == 3 && src_.index.FullCodes(c).front().size() <= 3) continue;
-      items.push_back({c, m, {}, {}});
+      std::string m;
+      for (const std::string& code : src_.index.CodesOf(c)) {
+        if (static_cast<int>(code.size()) != length || IsRootsOwnCode(c, code) || LeavesOutPadding(c, code)) continue;
+        m += (m.empty() ? "" : " ") + code;
+      }
+      if (!m.empty()) items.push_back({c, m, {}, {}});
     }
     return items;
   }
 
+  // Characters with no short code: every code has four letters, or leaves out padding.
   std::vector<UnitItem> FullOnly(int level) const {
     std::vector<UnitItem> items;
     for (const std::string& c : src_.index.Characters()) {
       if (Gb2312Level(c) != level) continue;
       const std::vector<std::string>& codes = src_.index.CodesOf(c);
-      if (std::all_of(codes.begin(), codes.end(), [](const std::string& k) { return k.size() == 4; })) {
-        items.push_back({c, codes.front(), {}, {}});
+      if (std::all_of(codes.begin(), codes.end(),
+                      [&](const std::string& k) { return k.size() == 4 || LeavesOutPadding(c, k); })) {
+        items.push_back({c, src_.index.FullCodes(c).front(), {}, {}});
       }
     }
     return items;

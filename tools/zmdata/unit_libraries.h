@@ -1,7 +1,7 @@
 #pragma once
 // The unit libraries (单元库) of the trainer's library panel, filled from Debian's table, the
-// roots table, the verified decompositions and the frequency list by the rules that
-// data-src/units.txt names.
+// roots table, the verified decompositions, the frequency list and Unihan's simplified forms by
+// the rules that data-src/units.txt names.
 
 #include <filesystem>
 #include <map>
@@ -12,6 +12,7 @@
 #include "tools/zmdata/essay_frequency.h"
 #include "tools/zmdata/roots_table.h"
 #include "tools/zmdata/table_index.h"
+#include "tools/zmdata/unihan_structure.h"
 
 namespace zm::data {
 
@@ -39,6 +40,7 @@ struct UnitSources {
   const TableIndex& index;
   const std::map<std::string, Decomposition>& decompositions;
   const EssayFrequency& frequency;
+  const UnihanStructure& unihan;
 };
 
 // Reads data-src/units.txt (caption, TAB, LibNo, TAB, rule and its arguments) and builds every
