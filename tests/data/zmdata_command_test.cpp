@@ -1,6 +1,7 @@
 // zmdata as the build runs it: a malformed source stops it with the file and line, a missing
 // table or frequency list names its package, and a learner's existing document is never
-// replaced.
+// replaced. And zmdata as the person writing components.txt runs it: why a character has no
+// line, which have none.
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,32 @@ namespace fs = std::filesystem;
 struct ZmdataRun {
   int status;
   std::string errors;
+  std::string output;
 };
+
+// `what` is what zmdata is asked to do (--out DIR, --explain …); what it prints is kept in `work`.
+ZmdataRun RunZmdataFor(const std::string& what, const std::string& table, const fs::path& src, const fs::path& work,
+                       const std::string& essay = ZM_ESSAY) {
+  const fs::path errors = work / "stderr.txt";
+  const fs::path output = work / "stdout.txt";
+  const std::string command = std::string(ZMDATA_EXE) + " --table '" + table + "' --unihan '" ZM_UNIHAN_TEXT
+                              "' --radicals '" ZM_CJK_RADICALS "' --essay '" + essay + "' --src '" + src.string() +
+                              "' " + what + " >'" + output.string() + "' 2>'" + errors.string() + "'";
+  const int status = std::system(command.c_str());
+  return {status, zm::ReadWholeFile(errors).value_or(""), zm::ReadWholeFile(output).value_or("")};
+}
 
 ZmdataRun RunZmdata(const std::string& table, const fs::path& src, const fs::path& out,
                     const std::string& essay = ZM_ESSAY) {
-  const fs::path errors = out / "stderr.txt";
-  const std::string command = std::string(ZMDATA_EXE) + " --table '" + table + "' --unihan '" ZM_UNIHAN_TEXT
-                              "' --radicals '" ZM_CJK_RADICALS "' --essay '" + essay + "' --src '" + src.string() +
-                              "' --out '" + out.string() + "' >/dev/null 2>'" + errors.string() + "'";
-  const int status = std::system(command.c_str());
-  return {status, zm::ReadWholeFile(errors).value_or("")};
+  return RunZmdataFor("--out '" + out.string() + "'", table, src, out, essay);
+}
+
+// A copy of the sources whose components.txt has `extraLines` appended.
+fs::path SourcesWith(const zm::test::TempDir& work, const std::string& extraLines) {
+  const fs::path src = work / "src";
+  fs::copy(ZM_DATA_SRC, src, fs::copy_options::recursive);
+  std::ofstream(src / "components.txt", std::ios::app) << extraLines;
+  return src;
 }
 
 TEST(ZmdataCommand, KeepsAnExistingUserDocumentAndWritesTheRest) {
@@ -69,6 +86,64 @@ TEST(ZmdataCommand, NamesThePackageOfAMissingSource) {
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.errors.find("rime-essay"), std::string::npos) << run.errors;
   EXPECT_FALSE(fs::exists(out / "users" / "user0.dat"));
+}
+
+// Each written split is shown with its roots and the witness that refuses it: 怪 written with ⺗
+// (4 strokes) instead of 忄 keeps its code and word-building code but not its stroke count; 面's
+// split gives neither its code nor its word-building code.
+TEST(ZmdataCommand, ExplainsWhichWitnessRefusesEachSplit) {
+  zm::test::TempDir work;
+  const fs::path src = SourcesWith(work, "怪\t⺗又土\n");
+  const ZmdataRun run = RunZmdataFor("--explain 怪面", ZM_DEBIAN_TABLE_TEXT, src, work.path());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto has = [&](const std::string& text) { return run.output.find(text) != std::string::npos; };
+  EXPECT_TRUE(has("怪: uxb, ^ux, 8 strokes; line: 忄又土 (uxb)")) << run.output;
+  EXPECT_TRUE(has("忄 u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes add up to 8 → passes"))
+      << run.output;
+  EXPECT_TRUE(has("⺗ u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes 4+2+3 against 8: differ → "
+                  "refused by strokes\n"))
+      << run.output;
+  EXPECT_TRUE(has("面: gj gjkd, ^gj, 9 strokes; line: none")) << run.output;
+  EXPECT_TRUE(has("no code of the table; ^gi, the table's ^gj: differs; strokes add up to 9 → refused by code, ^\n"))
+      << run.output;
+  EXPECT_FALSE(fs::exists(work / "data")) << "a report writes no data set";
+}
+
+// The characters without a line, most frequent first: 好 (女子) appears once its line is taken
+// out, and the characters that keep a line never appear.
+TEST(ZmdataCommand, ListsTheCharactersWithoutALineMostFrequentFirst) {
+  zm::test::TempDir before;
+  const ZmdataRun all = RunZmdataFor("--missing 1", ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, before.path());
+  ASSERT_EQ(all.status, 0) << all.errors;
+  EXPECT_EQ(all.output.find("\t好\t"), std::string::npos);
+
+  zm::test::TempDir work;
+  const fs::path src = work / "src";
+  fs::copy(ZM_DATA_SRC, src, fs::copy_options::recursive);
+  std::string components = zm::ReadWholeFile(src / "components.txt").value();
+  components.replace(components.find("好\t女子\n"), std::string("好\t女子\n").size(), "");
+  std::ofstream(src / "components.txt", std::ios::trunc) << components;
+  const ZmdataRun run = RunZmdataFor("--missing 1", ZM_DEBIAN_TABLE_TEXT, src, work.path());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.output.find("\n18\t好\tzmya zya, ^zy\t6 strokes\n"), std::string::npos) << run.output.substr(0, 300);
+
+  std::istringstream lines(run.output);
+  std::string header;
+  std::getline(lines, header);
+  EXPECT_EQ(header.rfind("GB2312 level 1: ", 0), 0u) << header;
+  int previousRank = 0, listed = 0;
+  for (std::string line; std::getline(lines, line); ++listed) {
+    const int rank = std::stoi(line);
+    EXPECT_GT(rank, previousRank) << line;
+    previousRank = rank;
+  }
+  EXPECT_EQ(header, "GB2312 level 1: " + std::to_string(listed) +
+                        " characters without a line, most frequent first (rank among GB2312)");
+}
+
+TEST(ZmdataCommand, RefusesAListOfAnUnknownLevel) {
+  zm::test::TempDir work;
+  EXPECT_NE(RunZmdataFor("--missing 3", ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, work.path()).status, 0);
 }
 
 }  // namespace

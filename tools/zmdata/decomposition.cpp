@@ -11,8 +11,6 @@
 namespace zm::data {
 namespace {
 
-using Split = std::vector<RootUse>;
-
 // Deep enough for any real character; it also stops a components file that defines a
 // character through itself.
 constexpr int kMaxDepth = 8;
@@ -36,7 +34,6 @@ class SplitFinder {
     return memo_[glyph] = std::move(splits);
   }
 
- private:
   void AddSplits(const std::string& alternative, int depth, std::vector<Split>& out) {
     std::vector<Split> partial{{}};
     for (const std::string& part : Utf8Chars(alternative)) {
@@ -56,6 +53,7 @@ class SplitFinder {
     out.insert(out.end(), partial.begin(), partial.end());
   }
 
+ private:
   const RootsTable& roots_;
   const ComponentsTable& components_;
   std::map<std::string, std::vector<Split>> memo_;
@@ -67,35 +65,44 @@ std::vector<std::string> CodesOfSplit(const Split& split) {
   return codes;
 }
 
-enum class Fit { kNone, kExtendsACode, kFullCode };
-
 // How the code the split gives stands to the character's codes in the table: one of its full
 // codes (or another code of three letters or more that the rule gives whole: 造 wmj, where the
 // table also keeps mbjw with 辶 last), or a longer code that begins with one of its codes (定
 // is only typed wd; 宀 and what follows give more letters than the table lists).
-Fit FitOf(const Split& split, const std::vector<std::string>& fullCodes, const std::vector<std::string>& allCodes,
-          std::string& code) {
+CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, const std::vector<std::string>& allCodes,
+              std::string& code) {
   for (const std::string& full : fullCodes) {
     if (split.size() == 1 ? IsSingleRootCode(split[0].root->code, full)
                           : CodeFromRootCodes(CodesOfSplit(split)) == full) {
       code = full;
-      return Fit::kFullCode;
+      return CodeFit::kFullCode;
     }
   }
-  if (split.size() == 1) return Fit::kNone;
+  if (split.size() == 1) return CodeFit::kNone;
   code = CodeFromRootCodes(CodesOfSplit(split));
-  if (code.size() >= 3 && std::find(allCodes.begin(), allCodes.end(), code) != allCodes.end()) return Fit::kFullCode;
+  if (code.size() >= 3 && std::find(allCodes.begin(), allCodes.end(), code) != allCodes.end()) return CodeFit::kFullCode;
   // A two-letter code is extended only for a character that has no four-letter code at all:
   // 林 ffvv is not 木木一 because ffa begins with its short code ff.
   const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(), [](const std::string& c) { return c.size() >= 4; });
   for (const std::string& shorter : allCodes) {
     if (shorter.size() < (hasFourLetters ? 3u : 2u) || shorter.size() >= code.size()) continue;
-    if (code.compare(0, shorter.size(), shorter) == 0) return Fit::kExtendsACode;
+    if (code.compare(0, shorter.size(), shorter) == 0) return CodeFit::kExtendsACode;
   }
-  return Fit::kNone;
+  return CodeFit::kNone;
 }
 
 }  // namespace
+
+std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written) {
+  SplitFinder finder(roots, components);
+  std::vector<Split> splits;
+  finder.AddSplits(written, 0, splits);
+  return splits;
+}
+
+CodeFit FitOfSplit(const Split& split, const std::string& character, const TableIndex& index, std::string& code) {
+  return FitOf(split, index.FullCodes(character), index.CodesOf(character), code);
+}
 
 ComponentsTable ReadComponents(const std::filesystem::path& file) {
   return ComponentsFromLines(ReadSourceFile(file, 2, 2));
@@ -132,12 +139,12 @@ std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots
     const std::vector<std::string> fullCodes = index.FullCodes(character);
     if (fullCodes.empty() || result.count(character)) continue;
     const Split* best = nullptr;
-    Fit bestFit = Fit::kNone;
+    CodeFit bestFit = CodeFit::kNone;
     std::string bestCode;
     for (const Split& split : finder.SplitsOf(character)) {
       std::string code;
-      const Fit fit = FitOf(split, fullCodes, index.CodesOf(character), code);
-      if (fit == Fit::kNone || fit < bestFit || (fit == bestFit && split.size() >= best->size())) continue;
+      const CodeFit fit = FitOf(split, fullCodes, index.CodesOf(character), code);
+      if (fit == CodeFit::kNone || fit < bestFit || (fit == bestFit && split.size() >= best->size())) continue;
       if (!check.Accepts(character, split)) continue;
       best = &split;
       bestFit = fit;

@@ -26,8 +26,10 @@ struct RootUse {
   const Root* root = nullptr;
 };
 
+using Split = std::vector<RootUse>;
+
 struct Decomposition {
-  std::vector<RootUse> roots;
+  Split roots;
   std::string code;  // the code the roots give: one of the table's full codes, or one that
                      // extends a shorter code of the table
 };
@@ -39,6 +41,16 @@ ComponentsTable ReadComponents(const std::filesystem::path& file);
 ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines);
 
 class DecompositionCheck;
+
+// Every way one written split of components.txt ("亻也") expands into roots: each part is a root
+// or, through its own lines, the roots of a character.
+std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written);
+
+enum class CodeFit { kNone, kExtendsACode, kFullCode };
+
+// How the code the roots give stands to the character's codes in the table; `code` receives that
+// code (one of the table's where it is one).
+CodeFit FitOfSplit(const Split& split, const std::string& character, const TableIndex& index, std::string& code);
 
 // Every character of the components table, and every root (or similar form) that is a
 // character, whose decomposition reproduces its full code and satisfies the check's witnesses;

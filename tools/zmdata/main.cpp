@@ -1,12 +1,16 @@
 // zmdata: builds the default data set into a program folder.
 //   zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT --essay ESSAY_TXT
 //          --src DATA_SRC --out PROGRAM_DIR
+//   zmdata (the same inputs) --src DATA_SRC --explain CHARACTERS
+//   zmdata (the same inputs) --src DATA_SRC --missing LEVEL
 // ZHENGMA_TXT is Debian's Zhengma table as mb2txt prints it; UNIHAN_TXT holds Unihan's structure
 // and variant fields and CJK_RADICALS_TXT is Unicode's CJKRadicals.txt (both from Debian's
 // unicode-data): with them zmdata searches decompositions from how characters are built, checks
 // their stroke counts and reads the frequency list as simplified Chinese. ESSAY_TXT is
 // rime-essay's word list, the frequencies the units are ranked by. DATA_SRC is the project's
 // hand-written sources. A learner's users/user0.dat that already exists is never replaced.
+// --explain prints why each of CHARACTERS has its line or none; --missing prints the GB2312
+// characters of LEVEL (1 or 2) without a line, most frequent first; neither writes anything.
 
 #include <QGuiApplication>
 
@@ -24,6 +28,7 @@
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
 #include "tools/zmdata/decomposition_check.h"
+#include "tools/zmdata/decomposition_report.h"
 #include "tools/zmdata/essay_frequency.h"
 #include "tools/zmdata/help_documents.h"
 #include "tools/zmdata/pictures.h"
@@ -53,14 +58,12 @@ void WritePlainFile(const fs::path& path, const std::string& bytes) {
 // The figures count the most frequent characters of GB2312 up to this rank.
 constexpr std::size_t kFrequentCharacters = 1000;
 
-std::vector<std::string> MostFrequentGb2312(const TableIndex& index, const EssayFrequency& frequency) {
+std::vector<std::string> RankedGb2312(const TableIndex& index, const EssayFrequency& frequency) {
   std::vector<std::string> gb2312;
   for (const std::string& c : index.Characters()) {
     if (Gb2312Level(c) != 0) gb2312.push_back(c);
   }
-  std::vector<std::string> ranked = frequency.RankCharacters(std::move(gb2312));
-  ranked.resize(std::min(ranked.size(), kFrequentCharacters));
-  return ranked;
+  return frequency.RankCharacters(std::move(gb2312));
 }
 
 struct Inputs {
@@ -70,15 +73,15 @@ struct Inputs {
   fs::path essay;
   fs::path src;
   fs::path out;
+  std::string explain;   // characters to explain instead of building
+  int missingLevel = 0;  // a GB2312 level whose characters without a line to list instead of building
+  bool Reports() const { return !explain.empty() || missingLevel != 0; }
 };
 
 void BuildDataSet(const Inputs& in) {
   const fs::path& src = in.src;
   const fs::path& out = in.out;
   const DebianTable table = ReadDebianTable(in.table);
-  zm::ScramblerState state;
-  WriteDataFile(state, out / "data" / "zmmb.en", BuildCodeTableText(table));
-
   const TableIndex index(table);
   const RootsTable roots = RootsTable::Read(src / "roots.txt");
   if (const auto wrong = RootsDisagreeingWithTable(roots, index); !wrong.empty()) {
@@ -93,8 +96,18 @@ void BuildDataSet(const Inputs& in) {
   auto decompositions = DecomposeCharacters(roots, components, index, check);
   const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
   AddStructuralDecompositions(StructureSources{roots, index, unihan, forms, check, components}, decompositions);
+  const std::vector<std::string> ranked = RankedGb2312(index, frequency);
+  if (in.Reports()) {
+    const ReportSources sources{roots, components, index, unihan, rootStrokes, check, decompositions};
+    if (!in.explain.empty()) std::fputs(ExplainDecompositions(sources, in.explain).c_str(), stdout);
+    if (in.missingLevel != 0) std::fputs(MissingDecompositionsText(sources, in.missingLevel, ranked).c_str(), stdout);
+    return;
+  }
+
+  zm::ScramblerState state;
+  WriteDataFile(state, out / "data" / "zmmb.en", BuildCodeTableText(table));
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
-  const std::vector<std::string> frequent = MostFrequentGb2312(index, frequency);
+  const std::vector<std::string> frequent(ranked.begin(), ranked.begin() + std::min(ranked.size(), kFrequentCharacters));
   std::printf("zmdata: %s", FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
 
   const std::vector<UnitLibrary> units =
@@ -123,11 +136,14 @@ int main(int argc, char** argv) {
     if (flag == "--essay") in.essay = argv[i + 1];
     if (flag == "--src") in.src = argv[i + 1];
     if (flag == "--out") in.out = argv[i + 1];
+    if (flag == "--explain") in.explain = argv[i + 1];
+    if (flag == "--missing") in.missingLevel = std::atoi(argv[i + 1]);
   }
+  const bool knownLevel = in.missingLevel == 0 || in.missingLevel == 1 || in.missingLevel == 2;
   if (in.table.empty() || in.unihan.empty() || in.radicals.empty() || in.essay.empty() || in.src.empty() ||
-      in.out.empty()) {
+      (in.Reports() ? !knownLevel : in.out.empty())) {
     std::fputs("usage: zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT "
-               "--essay ESSAY_TXT --src DATA_SRC --out PROGRAM_DIR\n",
+               "--essay ESSAY_TXT --src DATA_SRC (--out PROGRAM_DIR | --explain CHARACTERS | --missing 1|2)\n",
                stderr);
     return 2;
   }
