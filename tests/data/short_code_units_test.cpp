@@ -109,12 +109,13 @@ TEST_F(ShortCodeUnits, HoldOnlySimplifiedCharactersOfGb2312) {
 
 TEST_F(ShortCodeUnits, KeepRootCharactersAndPaddingApart) {
   // A root character typed with its root's code in two letters is in 一基根字, not among the
-  // short codes; 曲 kk shortens its code kkd, and 定 wd, 者 bm are the table's only codes.
-  for (const char* c : {"丁", "土", "工", "木", "石", "大", "人"}) {
+  // short codes (者 bm is a root too); 曲 kk shortens its code kkd, and 定 wd is the table's only
+  // code.
+  for (const char* c : {"丁", "土", "工", "木", "石", "大", "人", "者"}) {
     EXPECT_FALSE(Holds("二级简码-字", c)) << c;
     EXPECT_TRUE(Holds("一基根字", c)) << c;
   }
-  for (const char* c : {"曲", "定", "者", "明", "国", "于"}) EXPECT_TRUE(Holds("二级简码-字", c)) << c;
+  for (const char* c : {"曲", "定", "明", "国", "于"}) EXPECT_TRUE(Holds("二级简码-字", c)) << c;
   // Every GB2312 character the roots table lists and the table types in two letters only is
   // drilled somewhere.
   const RootsTable roots = RootsTable::Read(std::filesystem::path(ZM_DATA_SRC) / "roots.txt");
