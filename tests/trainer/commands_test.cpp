@@ -132,7 +132,7 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
   }
 }
 
-TEST_F(CommandTest, TheCountStaysForLibrariesWithoutAStoredTestSize) {
+TEST_F(CommandTest, TheCountSizesTheLaterTestsOfItsUnit) {
   StartLearning(UnitOf(45));
   Command(":C 40");
   EXPECT_EQ(trainer->CommandTestCount, 40);

@@ -92,6 +92,80 @@ TEST_F(TrainerTest, FailedItemNeedsThreeCleanAnswersBeforeItIsTimedAgain) {
   EXPECT_EQ(times, (std::vector<std::int32_t>{50002, 50001, 50000, 2000}));
 }
 
+TEST_F(TrainerTest, AFreshFailureAlwaysMarksTheItemAgain) {
+  // 'f': answered right after a wrong answer; 'c': answered clean. Every answer takes 1 s.
+  const std::pair<std::string, std::vector<std::int32_t>> cases[] = {
+      {"fcf", {50002, 50001, 50002}},
+      {"fccf", {50002, 50001, 50000, 50002}},
+      {"fcccfc", {50002, 50001, 50000, 1000, 50002, 50001}},
+  };
+  for (const auto& [answers, expected] : cases) {
+    StartLearning(Unit(0, Item("一", "a")));
+    std::vector<std::int32_t> times;
+    for (const char answer : answers) {
+      if (answer == 'f') Type("b");
+      AnswerRight(1000);
+      times.push_back(trainer->items.ItemTimes(0));
+    }
+    EXPECT_EQ(times, expected) << answers;
+  }
+}
+
+TEST_F(TrainerTest, EveryCodeLengthHasItsWeight) {
+  StartLearning(Unit(200, Item("甲", "a") + Item("乙", "ab") + Item("丙", "abc") + Item("丁", "abcd") +
+                              Item("戊", "ab cd")));
+  // The caption's whole length counts, spaces and all: two codes of two letters weigh 1.
+  const std::int32_t expected[] = {1000, 700, 500, 300, 1000};
+  for (std::int32_t i = 0; i < 5; ++i) {
+    const std::string code = trainer->view.PanelMCaption;
+    AnswerRight(1000);
+    EXPECT_EQ(trainer->items.ItemTimes(i), expected[i]) << code;
+  }
+}
+
+TEST_F(TrainerTest, ARightAnswerAfterTwentySecondsKeepsTheFailMark) {
+  struct Case {
+    const char* what;
+    bool failedFirst;
+    std::int64_t ms;
+    std::int32_t time;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"clean, in time", false, 1000, 1000, "64"},
+      {"clean, after 25 s", false, 25000, 30000, "BB8"},
+      {"failed, in time", true, 1000, Trainer::FailMark, "1388"},
+      {"failed, after 25 s", true, 25000, Trainer::FailMark, "1388"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartLearning(Unit(0, Item("一", "a") + Item("丨", "b") + Item("丿", "c")));
+    if (c.failedFirst) Type("z");
+    AnswerRight(c.ms);
+    EXPECT_EQ(trainer->items.ItemTimes(0), c.time);
+    EXPECT_STREQ(StoredTime(*trainer, 0), c.stored);
+    EXPECT_EQ(trainer->TotalTime, c.ms < 20000 ? c.ms : 0) << "a slow answer is never timed";
+    if (c.failedFirst) {
+      trainer->StartTraining();
+      EXPECT_EQ(trainer->items.PassOrder(0), 0) << "the failed item heads the next pass";
+    }
+  }
+}
+
+TEST_F(TrainerTest, ASecondPresentationInOnePassIsNeverTimedAgain) {
+  StartLearning(Unit(0, Item("一", "a") + Item("丨", "b")));
+  trainer->items.TailTrainItemsCount() = 4;
+  trainer->StartTraining();
+  AnswerRight(1000);
+  AnswerRight(2000);
+  ASSERT_EQ(ShownItem(), "一");
+  AnswerRight(5000);
+  EXPECT_EQ(trainer->items.ItemTimes(0), 1000) << "clean, but presented a second time";
+  Type("z");
+  AnswerRight(500);
+  EXPECT_EQ(trainer->items.ItemTimes(1), Trainer::FailMark) << "a second presentation can still fail the item";
+}
+
 TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
   StartLearning(Unit(0, Item("一", "ab") + Item("丨", "c") + Item("丿", "d")));
   AnswerRight(1234);

@@ -16,12 +16,16 @@ std::string Items(int count, const std::string& t = "64") {
 
 TEST_F(TrainerTest, ItemTimesReadEitherLetterCase) {
   DocumentParts parts;
-  parts.libs = Library("笔画", 0, Item("一", "a", "bb8") + Item("丨", "b", "BB8") + Item("丿", "c", "1388"));
+  parts.libs = Library("笔画", 0, Item("一", "a", "bb8") + Item("丨", "b", "BB8") + Item("丿", "c", "1388") +
+                                     Item("乙", "d", "7FFFFFFF") + Item("丶", "e", "-5"));
   StartLearning(parts);
-  EXPECT_EQ(trainer->items.ItemCount(), 3);
+  EXPECT_EQ(trainer->items.ItemCount(), 5);
   EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
   EXPECT_EQ(trainer->items.ItemTimes(1), 30000);
   EXPECT_EQ(trainer->items.ItemTimes(2), 50000) << "a stored failure comes back as 50000";
+  // Damaged times stay inside what the drill stores: a huge one reads as an untimed item.
+  EXPECT_EQ(trainer->items.ItemTimes(3), 50000);
+  EXPECT_EQ(trainer->items.ItemTimes(4), 0);
 }
 
 TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {

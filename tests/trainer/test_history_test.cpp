@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/test_history.h"
@@ -126,6 +128,24 @@ TEST_F(TrainerTest, TestRecordsButtonShowsTheRecordTheUnitTestsInto) {
     EXPECT_TRUE(trainer->view.PanelTestResultVisible);
     EXPECT_FALSE(trainer->view.PanelMainVisible);
     EXPECT_EQ(U(trainer->CurrentLibRecord.attribute("LibName").value()), unit) << "the drill keeps its record";
+  }
+}
+
+TEST_F(TrainerTest, EveryWayToTheHistoryShowsWhereTheUnitsTestsAre) {
+  const std::pair<const char*, std::function<void(Trainer&)>> ways[] = {
+      {"测试记录", [](Trainer& t) { t.SpeedButtonStatusClick(); }},
+      {"F1", [](Trainer& t) { t.FormKeyUp(vk::F1); }},
+      {"F2", [](Trainer& t) { t.FormKeyUp(vk::F2); }},
+  };
+  for (const auto& [way, open] : ways) {
+    SCOPED_TRACE(way);
+    // A restart in training of 一基根字, whose tests sit in the record "一基根字　".
+    StartLearning(UnitsWithHistories());
+    open(*trainer);
+    EXPECT_TRUE(trainer->view.PanelTestResultVisible);
+    EXPECT_EQ(U(trainer->view.RichEditTestHistory), "本次记录：\r\n测试记录");
+    EXPECT_EQ(trainer->view.Series1.size(), 2u);
+    EXPECT_EQ(U(trainer->CurrentLibRecord.attribute("LibName").value()), "一基根字") << "the drill keeps its record";
   }
 }
 

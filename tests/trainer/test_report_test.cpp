@@ -61,6 +61,8 @@ TEST(TestReport, FiguresAtTheirEdges) {
       {"a speed of four digits", 1000, 0, 0, 60000, "笔画", "平均速度：1000字／分钟      \t"},
       {"a test variant's trailing space counts two", 1, 0, 0, 60000, "一基根字　", "学习单元：一基根字　      \t"},
       {"no measurable time counts as 1 ms", 1, 0, 1, 0, "笔画", "击键速度：1000.0键／秒"},
+      {"speeds are truncated", 45, 0, 0, 59000, "笔画", "平均速度： 45字／分钟"},
+      {"the best speed is never below the average", 100, 0, 0, 60000, "笔画", "最高速度：100字／分钟"},
   };
   for (const Case& c : cases) {
     TestMeasures m = Measures(c.charsRight, c.errors, c.keys);

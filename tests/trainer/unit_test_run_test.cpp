@@ -144,6 +144,8 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   ASSERT_EQ(trainer->items.PassLength(), 20);
   for (int i = 0; i < 20; ++i) {
     if (i < 3) Type("b");
+    // Draws that would mix the retest's items if it were shuffled.
+    if (i == 19) random.script = {1, 1, 1, 1, 1, 1};
     AnswerRight(500);
   }
   const pugi::xml_node record = trainer->CurrentLibRecord;
@@ -177,6 +179,52 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_FALSE(trainer->view.PanelTestResultVisible);
   EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
+}
+
+// A figure of a report, the number after its label.
+int ReportFigure(const std::string& utf8Report, const std::string& label) {
+  const std::size_t at = utf8Report.find(label);
+  return at == std::string::npos ? -1 : std::stoi(utf8Report.substr(at + label.size()));
+}
+
+TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
+  struct Case {
+    const char* what;
+    std::string record;      // attributes of the unit's record; empty: none yet
+    int items;
+    int trainingAnswers;     // answered in 200 ms each before the test
+    std::int64_t firstAnswerMs;
+    int best, average;
+  };
+  const Case cases[] = {
+      // 29 answers in 54 s on average; positions 1 to 20 took 20 s.
+      {"the first answer took 25 s", "", 15, 0, 25000, 60, 32},
+      // A training pass of 25 fast answers before a test of ten, which has no complete window.
+      {"no complete window", "TailTrainItemsCount=\"25\" TailTestItemsCount=\"10\" TailTrainMaxTimes=\"1\"", 25, 25,
+       1000, 60, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string items;
+    for (int i = 0; i < c.items; ++i) items += Item("x" + std::to_string(i), "a");
+    DocumentParts parts;
+    parts.libs = Library("笔画", 0, items);
+    if (!c.record.empty()) {
+      parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+                     "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" "
+                     "LastSavePos=\"0\" RoundCount=\"1\" " + c.record + "/></Train>";
+    }
+    StartLearning(parts);
+    for (int i = 0; i < c.trainingAnswers; ++i) AnswerRight(200);
+    if (trainer->PassMode == 0) trainer->FormKeyUp(vk::Enter);
+    ASSERT_EQ(trainer->PassMode, 1);
+    const int passLength = trainer->items.PassLength();
+    AnswerRight(c.firstAnswerMs);
+    for (int i = 1; i < passLength; ++i) AnswerRight(1000);
+    const std::string report = U(trainer->CurrentLibRecord.child("Test").next_sibling().text().get());
+    EXPECT_EQ(ReportFigure(report, "平均速度："), c.average) << report;
+    EXPECT_EQ(ReportFigure(report, "最高速度："), c.best) << report;
+  }
 }
 
 class TestPaneTest : public TrainerTest {

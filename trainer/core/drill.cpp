@@ -58,7 +58,9 @@ float CodeLengthWeight(std::size_t captionLength) {
 
 void Trainer::SetInputText(std::string_view text) { view.EditInput = InDisplayCase(text); }
 
-bool Trainer::PassRunning() const { return items.ItemCount() > 0 && items.PassPos() >= 0 && CurrentItem; }
+bool Trainer::PassRunning() const {
+  return items.ItemCount() > 0 && items.PassPos() >= 0 && CurrentItem && !testFinished_;
+}
 
 void Trainer::NextItem() {
   if (items.ItemCount() <= 0) return;
@@ -114,7 +116,9 @@ bool Trainer::CheckAnswer() {
   view.PanelMVisible = false;
   view.RichEditAssociate.clear();
   const std::int64_t elapsed = clock_.MonotonicMs() - ItemStartMs;
-  if (elapsed < AnswerTimeLimitMs) TimeRightAnswer(elapsed);
+  StoreItemTime(elapsed);
+  if (elapsed < AnswerTimeLimitMs) CountTimedAnswer(elapsed);
+  CloseSpeedWindow();
   if (view.LabelStatusName == Texts().StatusTest) MarkTestItem();
   ++ChangeCount;
   view.RichEditCColour = ItemColour::Normal;
@@ -139,9 +143,11 @@ bool Trainer::CheckAnswer() {
   view.RichEditExample.clear();
 
   if (passPos == items.PassLength() - 1) {
+    const bool testPass = PassMode == 1;
     EndPass();
-    // A retest starts at once and keeps its own figures on show.
-    if (PassMode == 1 && RetestPending) return true;
+    // A test's failures are retested at once, and the retest keeps its own figures on show;
+    // a training round that hands over to a waiting retest shows its figures as every round.
+    if (testPass && RetestPending) return true;
   } else {
     NextItem();
   }
@@ -149,20 +155,24 @@ bool Trainer::CheckAnswer() {
   return true;
 }
 
-void Trainer::TimeRightAnswer(std::int64_t elapsed) {
+void Trainer::StoreItemTime(std::int64_t elapsed) {
   const std::int32_t passPos = items.PassPos();
   std::int32_t& time = items.ItemTimes(items.ItemAt(passPos));
-  if (ItemClean) {
+  if (!ItemClean) {
+    time = FailMark;
+  } else if (elapsed < AnswerTimeLimitMs) {
     if (time >= 50000) --time;
     // A second presentation in the same pass is never timed again.
     if (time < 50000 && passPos < items.ItemCount()) {
       time = static_cast<std::int32_t>(static_cast<float>(elapsed) * CodeLengthWeight(view.PanelMCaption.size()));
     }
   } else {
-    time = FailMark;
+    return;
   }
   SetAttribute(CurrentItem, "t", LowerHexText(static_cast<std::uint32_t>(time / 10)));
+}
 
+void Trainer::CountTimedAnswer(std::int64_t elapsed) {
   const auto ms = static_cast<std::int32_t>(elapsed);
   SaturatingAdd(TotalTime, ms);
   SaturatingAdd(UnitTime, ms);
@@ -171,17 +181,20 @@ void Trainer::TimeRightAnswer(std::int64_t elapsed) {
   WindowChars += itemChars_;
   PassMs += ms;
   WindowMs += ms;
-  // Windows of 20 positions: the best one gives the pass's best speed.
-  if (passPos % 20 == 0) {
-    ShortestWindowMs = std::min(ShortestWindowMs, WindowMs);
-    if (ShortestWindowMs > 0) BestSpeed = static_cast<std::int32_t>(std::int64_t{WindowChars} * 60000 / ShortestWindowMs);
-    WindowMs = 0;
-    WindowChars = 0;
-  }
   const std::int32_t speed = CurrentSpeed();
   RecordSpeed = std::max(RecordSpeed, speed);
   view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(RecordSpeed);
   Grade = speed / 10;
+}
+
+void Trainer::CloseSpeedWindow() {
+  // Windows of 20 positions: the best one gives the pass's best speed. Position 0 closes the
+  // window that the pass start opened with its huge time, so the first real one is 1 to 20.
+  if (items.PassPos() % 20 != 0) return;
+  ShortestWindowMs = std::min(ShortestWindowMs, WindowMs);
+  if (ShortestWindowMs > 0) BestSpeed = static_cast<std::int32_t>(std::int64_t{WindowChars} * 60000 / ShortestWindowMs);
+  WindowMs = 0;
+  WindowChars = 0;
 }
 
 std::int32_t Trainer::CurrentSpeed() const {

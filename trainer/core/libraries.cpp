@@ -1,5 +1,7 @@
 // Opening a unit library: its definition, the learner's record for it, and the item times.
 
+#include <algorithm>
+
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/time_text.h"
@@ -8,6 +10,7 @@
 namespace zm::trainer {
 
 bool Trainer::ApplySelectedLibrary() {
+  StartUnitAfresh();
   if (!SelectLibraryByName()) return false;
   view.RichEditC.clear();
   RefreshStatusLabels();
@@ -64,7 +67,9 @@ bool Trainer::OpenCurrentLibrary() {
     itemNodes_.push_back(item);
   }
   for (std::size_t i = 0; i < itemNodes_.size(); ++i) {
-    const std::int64_t time = std::int64_t{RequiredHex(itemNodes_[i], "t")} * 10;
+    // A stored time is at most a failure's mark, which reads back as 50000; a damaged one
+    // outside that range would sort the item wrongly or overflow.
+    const std::int64_t time = std::clamp<std::int64_t>(std::int64_t{RequiredHex(itemNodes_[i], "t")} * 10, 0, 50000);
     items.ItemTimes(static_cast<std::int32_t>(i)) = static_cast<std::int32_t>(time);
   }
   items.ItemCount() = static_cast<std::int32_t>(itemNodes_.size());

@@ -12,7 +12,7 @@ void Trainer::OpenLibraryPanel() {
   view.KeyPreview = false;
   // A test variant's name leads back to its unit's button.
   if (HasTestVariantMark(view.LabelLibName)) view.LabelLibName = std::string(WithoutLastCharacter(view.LabelLibName));
-  SpeedButton6Click();
+  CloseResultPanel();
   view.PanelMainEnabled = false;
   const std::int32_t button = FindLibraryButton(view.LabelLibName);
   if (button >= 0 && button != view.CheckedLibButton) RadioButton0Click(button);
@@ -56,6 +56,7 @@ void Trainer::SpeedButton1Click() {
   TakeSelectedLibrary();
   view.PanelSelectLibsVisible = false;
   view.PanelMainEnabled = true;
+  StartUnitAfresh();
   if (!SelectLibraryByName()) return;
   RefreshStatusLabels();
   StartTest();

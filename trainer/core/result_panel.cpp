@@ -6,7 +6,6 @@
 #include "trainer/core/test_history.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
-#include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
 
@@ -42,11 +41,7 @@ void Trainer::SpeedButtonStatusClick() {
   view.PanelMainVisible = false;
   // Only units 10 to 19 test into the record named with a trailing ideographic space; every
   // other unit keeps its tests in its own record, so that is the one to show.
-  pugi::xml_node record = CurrentLibRecord;
-  if (LibNo >= 10 && LibNo <= 19 && FindIdeographicSpace(view.LabelLibName) == std::string::npos) {
-    record = FindChildByAttribute(CurrentStatus, "Lib", "LibName", view.LabelLibName + Texts().IdeographicSpace);
-  }
-  ShowHistoryOf(record);
+  ShowHistoryOf(UnitHistoryRecord());
 }
 
 void Trainer::SpeedButtonShowHitSpeedClick() {
@@ -66,6 +61,15 @@ void Trainer::SpeedButton7Click() {
 }
 
 void Trainer::SpeedButton6Click() {
+  CloseResultPanel();
+  // The report of a finished test closes onto training, not onto the test's empty pane.
+  if (testFinished_) {
+    StartTraining();
+    ShowAccuracy();
+  }
+}
+
+void Trainer::CloseResultPanel() {
   view.PanelTestResultVisible = false;
   view.PanelMainVisible = true;
   host_.FocusInput();
@@ -73,7 +77,7 @@ void Trainer::SpeedButton6Click() {
 
 void Trainer::ResultPanelPageKey(std::int32_t page) {
   if (!view.PanelTestResultVisible) {
-    ShowTestHistory();
+    ShowHistoryOf(UnitHistoryRecord());
     view.PageControlHistory = page;
   } else if (view.PageControlHistory != page) {
     view.PageControlHistory = page;

@@ -13,7 +13,7 @@ void Trainer::SpeedButtonSetupClick() {
   view.PanelZmTableVisible = false;
   // Typed keys go to the panel's boxes, and the show/hide key can be typed into its box.
   view.KeyPreview = false;
-  SpeedButton6Click();
+  CloseResultPanel();
   host_.UnregisterShowHideHotKey();
   view.PanelMainEnabled = false;
   view.RadioGroupDisplayType = DisplayType;
@@ -31,6 +31,9 @@ void Trainer::SpeedButtonSetupClick() {
 
 void Trainer::SpeedButton3Click() {
   CloseSettingsPanel();
+  // The pass settings belong to the unit's own record: a test under way is given up first,
+  // so that they are written where training reads them.
+  LeaveTestRecord();
   DisplayType = view.RadioGroupDisplayType;
   items.TailTrainItemsCount() = view.CSpinEditTailTrainItemsCount;
   items.TailTrainMaxTimes() = view.CSpinEditCSpinEditTailTrainMaxCount;

@@ -6,8 +6,8 @@
 
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/texts.h"
+#include "trainer/core/time_text.h"
 #include "trainer/core/trainer.h"
-#include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
 
@@ -73,13 +73,8 @@ void Trainer::StartTraining() {
   view.PanelPrompt.clear();
   view.RichEditExample.clear();
   // Back from a test of units 10 to 19: training uses the unit's own name and record.
-  if (LibNo >= 10 && LibNo <= 19 && HasTestVariantMark(view.LabelLibName)) {
-    view.LabelLibName.resize(view.LabelLibName.size() - Texts().IdeographicSpace.size());
-    StoreSettings();
-    if (!SelectLibraryByName()) return;
-    view.RichEditC.clear();
-    RefreshStatusLabels();
-  }
+  if (!LeaveTestRecord()) return;
+  testFinished_ = false;
   view.PanelSelectLibsVisible = false;
   view.PanelTestResultVisible = false;
   view.PanelTestInfoVisible = false;
@@ -91,6 +86,7 @@ void Trainer::StartTraining() {
   if (items.TailRoundsLeft() == 0) items.TailRoundsLeft() = items.TailTrainMaxTimes();
   ShortestWindowMs = 100000;
   WindowMs = 1000000;
+  BestSpeed = 0;
   if (items.ItemCount() <= 0) {
     ShowNoPass();
     return;
@@ -108,6 +104,7 @@ void Trainer::StartTraining() {
   items.PassPos() = -1;
   NextItem();
   ThisTime = 0;
+  view.LabelThisTime = ClockText(ThisTime);
   view.LabelRoundCount = DecimalText(items.PassLength() - items.PassPos()) + "/" +
                          DecimalText(items.TailRoundsLeft()) + "/" + DecimalText(items.RoundCount());
   view.LabelPrompt = Texts().TrainingPrompt;
@@ -115,7 +112,7 @@ void Trainer::StartTraining() {
 
 void Trainer::SpeedButtonTrainClick() {
   view.PanelZmTableVisible = false;
-  SpeedButton6Click();
+  CloseResultPanel();
   if (view.SpeedButtonTrain == Texts().StatusTraining) {
     StartTraining();
   } else {

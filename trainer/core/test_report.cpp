@@ -117,7 +117,7 @@ TestResult EvaluateTest(const TestMeasures& measures, std::int64_t endMs, std::i
       l.averageSpeed + Formatted("%3d", result.AverageSpeed) + l.perMinute + kSixSpaces + "\t",
       l.testTime + LeftAligned(FirstCharacters(clockText, 16), 10) + "\r\n",
       l.testNumber + Formatted("%-16d", testNumber) + "\t",
-      l.bestSpeed + Formatted("%3d", measures.BestSpeed) + l.perMinute + kSixSpaces + "\t",
+      l.bestSpeed + Formatted("%3d", std::max(measures.BestSpeed, result.AverageSpeed)) + l.perMinute + kSixSpaces + "\t",
       l.score + Formatted("%3d", result.TestScore) + l.points + "\r\n",
       l.passLength + Formatted("%-16d", measures.PassLength) + "\t",
       l.keyCount + Formatted("%3d", measures.KeyCount) + l.keyTimes + kSixSpaces + "\t",

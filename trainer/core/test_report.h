@@ -15,7 +15,9 @@ struct TestMeasures {
   std::int32_t PassLength = 0;
   std::int32_t CharsRight = 0;  // characters answered right in time
   std::int32_t ErrorCount = 0;  // presentations whose first answer was wrong
-  std::int32_t BestSpeed = 0;   // characters per minute of the best window
+  // Characters per minute of the best complete window of 20 positions; 0 when the pass had
+  // none. The report never shows a best speed below the average.
+  std::int32_t BestSpeed = 0;
   std::int32_t KeyCount = 0;    // key releases during the pass
 };
 

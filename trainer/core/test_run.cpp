@@ -10,7 +10,6 @@
 #include "trainer/core/time_text.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
-#include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
 namespace {
@@ -21,15 +20,11 @@ std::string PageText(std::int32_t page, std::int32_t pages) { return DecimalText
 
 void Trainer::StartTest() {
   // Units 10 to 19 keep their test items under their name followed by an ideographic space.
-  if (LibNo >= 10 && LibNo <= 19 && FindIdeographicSpace(view.LabelLibName) == std::string::npos) {
-    view.LabelLibName += Texts().IdeographicSpace;
-    PairedLibRecord = CurrentLibRecord;
-    if (!SelectLibraryByName()) return;
-    view.RichEditC.clear();
-    RefreshStatusLabels();
-  }
+  if (!EnterTestRecord()) return;
+  testFinished_ = false;
   view.SpeedButtonTrain = Texts().StatusTraining;
   ThisTime = 0;
+  view.LabelThisTime = ClockText(ThisTime);
   PassMode = 1;
   view.InputPlace = DrillPlace::TestPane;
   view.PanelTestResultVisible = false;
@@ -37,6 +32,7 @@ void Trainer::StartTest() {
   ShortestWindowMs = 100000;
   WindowMs = 1000000;
   WindowChars = 0;
+  BestSpeed = 0;
   KeyCount = 0;
   // The next training starts with a full set of rounds.
   items.TailRoundsLeft() = 0;
@@ -164,6 +160,7 @@ void Trainer::EndTestPass() {
   view.EditInput.clear();
   RetestPending = false;
   RetestCount = 0;
+  testFinished_ = true;
   ShowTestHistory();
 }
 

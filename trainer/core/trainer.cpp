@@ -46,6 +46,7 @@ std::string Trainer::InDisplayCase(std::string_view text) const {
 
 void Trainer::ApplyDisplayType() {
   const bool small = DisplayType == 1;
+  view.DisplayType = DisplayType;
   view.EditInputFontSize = small ? 20 : 16;
   view.EditInputHeight = small ? 36 : 27;
   view.PanelMFontSize = small ? 21 : 16;

@@ -5,7 +5,8 @@
 // events into calls of these operations and renders `view` afterwards.
 //
 // The operations are spread over files by responsibility: the document (document_ops.cpp,
-// unit_records_backup.cpp, unit_help.cpp), the libraries (libraries.cpp, library_panel.cpp),
+// unit_records_backup.cpp, unit_help.cpp), the libraries (libraries.cpp, library_panel.cpp,
+// unit_records.cpp),
 // the drill (drill.cpp, hints.cpp), passes (tail_training.cpp, test_run.cpp), the keys
 // (key_dispatch.cpp) and the window's clock (window_clock.cpp).
 
@@ -269,7 +270,12 @@ class Trainer {
   void ShowAccuracy();
   // The answer triggers and the hint test of a typed key.
   void JudgeTypedKey(std::int32_t key);
-  void TimeRightAnswer(std::int64_t elapsed);
+  // A right answer's time: into the item's stored time (a failed item keeps its mark however
+  // long the answer took), and into the totals and speeds when it was timed.
+  void StoreItemTime(std::int64_t elapsed);
+  void CountTimedAnswer(std::int64_t elapsed);
+  // Every 20 positions the speed window closes, whether or not its last answer was timed.
+  void CloseSpeedWindow();
   void EndPass();
   // An empty library has no pass: the item panel shows nothing to answer.
   void ShowNoPass();
@@ -279,6 +285,20 @@ class Trainer {
   void CloseSettingsPanel();
   void RegisterShowHideHotKeyOrTell(const std::string& conflictMessage);
   void TakeSelectedLibrary();
+  // --- a unit's records (unit_records.cpp) ---
+  // Opening a library from the panel or at the start: nothing of the last unit carries over.
+  void StartUnitAfresh();
+  // The one way from one record of a unit to the other: stores the record being left, then
+  // opens the record named, carrying over what belongs to the unit as a whole.
+  bool SwitchUnitRecord(std::string recordName);
+  // Units 10 to 19: into the record their tests go to, and back to their own. Both are true
+  // with nothing to do for other units.
+  bool EnterTestRecord();
+  bool LeaveTestRecord();
+  // The record that holds the unit's test history as the learner sees the unit now.
+  pugi::xml_node UnitHistoryRecord() const;
+  // Closing the result panel on the way to another panel or pass.
+  void CloseResultPanel();
   void PrepareTestPass();
   // The test text: one piece per presentation, laid out after the pass order is chosen.
   void LayOutTestText();
@@ -309,6 +329,8 @@ class Trainer {
   std::vector<std::int32_t> testPieceBytes_;  // by pass position
   std::int32_t testCaretPos_ = 0;  // start of the piece answered last
   bool testPaneScrolled_ = false;
+  // The test ended without failures and its report is on show: no clock runs, nothing is judged.
+  bool testFinished_ = false;
 };
 
 }  // namespace zm::trainer

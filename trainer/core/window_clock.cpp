@@ -9,7 +9,9 @@ namespace zm::trainer {
 void Trainer::TimerClockTimer() {
   const LocalNow now = clock_.Now();
   view.LabelClock = now.date + " " + ClockText(now.msOfDay);
-  if (!view.PanelTestResultVisible) view.LabelTestTime = ClockText(clock_.MonotonicMs() - TestStartMs);
+  if (PassMode == 1 && !testFinished_ && !view.PanelTestResultVisible) {
+    view.LabelTestTime = ClockText(clock_.MonotonicMs() - TestStartMs);
+  }
   ++IdleTicks;
   // Many changes are saved at once; a few after five minutes without a key.
   if (ChangeCount >= 500 || (ChangeCount >= 10 && IdleTicks > 600)) {

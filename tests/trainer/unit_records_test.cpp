@@ -1,0 +1,289 @@
+// A unit's records as the learner moves between them: the coding-rule units (10 to 19) train
+// under their own name and test under the name followed by an ideographic space, so every
+// test and every return to training leaves one record for another; opening another unit
+// leaves both behind. No figure may go backwards on the way, and nothing of one unit may
+// follow the learner into the next.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/trainer/trainer_fixture.h"
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/library_buttons.h"
+#include "trainer/core/time_text.h"
+
+namespace zm::trainer::test {
+namespace {
+
+// 一基根字 (10) with its test library, and two root units; every item answers to one letter.
+// The learner has trained 一基根字 before: 10 right, 2 wrong, 100 s in the unit, 50 s in all.
+// `variantRecord` adds the record of earlier tests of 一基根字 (its test size 300).
+DocumentParts CodingRuleUnit(bool variantRecord = false) {
+  const std::string rootItems = Item("王", "a") + Item("土", "b") + Item("大", "c");
+  DocumentParts parts;
+  parts.libs = Library("一基根字", 10, rootItems) + Library("一基根字　", 10, rootItems) +
+               Library("笔画", 0, Item("一", "a") + Item("丨", "a")) +
+               Library("副根", 0, Item("乙", "a") + Item("丶", "a") + Item("乚", "a"));
+  const std::string record =
+      "<Lib LibName=\"一基根字\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"2\" RightCount=\"10\" "
+      "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\"/>";
+  const std::string variant =
+      "<Lib LibName=\"一基根字　\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" "
+      "RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
+      "TailTestItemsCount=\"300\"/>";
+  parts.status = "<Train LibName=\"一基根字\" TotalTime=\"50000\" Grade=\"0\">" + record +
+                 (variantRecord ? variant : "") + "</Train>";
+  return parts;
+}
+
+// The figures a learner watches, in memory and on the labels.
+struct Figures {
+  std::int32_t totalTime, unitTime, right, wrong;
+  std::string totalLabel, unitLabel;
+};
+
+class UnitRecordsTest : public TrainerTest {
+ protected:
+  Figures Now() const {
+    return {trainer->TotalTime, trainer->UnitTime, trainer->RightCount, trainer->WrongCount, trainer->view.LabelTotalTime,
+            trainer->view.LabelUnitTime};
+  }
+  // Checks that the figures shown match the ones held and that no time went down since the
+  // last step.
+  void Step(const std::string& what) {
+    const Figures f = Now();
+    EXPECT_EQ(f.totalLabel, ClockText(f.totalTime)) << what;
+    EXPECT_EQ(f.unitLabel, ClockText(f.unitTime)) << what;
+    EXPECT_GE(f.totalTime, last.totalTime) << what;
+    EXPECT_GE(f.unitTime, last.unitTime) << what;
+    last = f;
+  }
+  void Open(const char* unit, bool test = false) {
+    trainer->OpenLibraryPanel();
+    trainer->RadioButton0Click(FindLibraryButton(G(unit)));
+    if (test) {
+      trainer->SpeedButton1Click();
+    } else {
+      trainer->SpeedButtonOkClick();
+    }
+  }
+  void Command(const std::string& utf8) {
+    trainer->SetInputText(G(utf8));
+    trainer->FormKeyUp(vk::Enter);
+  }
+  void Quit() { ASSERT_TRUE(trainer->SpeedButtonQuitClick()); }
+
+  // An attribute of a unit record or of the status as last saved.
+  std::string Saved(const std::string& recordName, const char* attribute) {
+    pugi::xml_document saved;
+    const std::string text = SavedDocument();
+    EXPECT_TRUE(saved.load_string(text.c_str()));
+    const pugi::xml_node status = saved.document_element().child("Train");
+    if (recordName.empty()) return status.attribute(attribute).value();
+    return status.find_child_by_attribute("Lib", "LibName", recordName.c_str()).attribute(attribute).value();
+  }
+
+  Figures last{0, 0, 0, 0, "", ""};
+};
+
+TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
+  StartLearning(CodingRuleUnit());
+  Step("opened");
+  EXPECT_EQ(trainer->UnitTime, 100000);
+  AnswerRight(1000);
+  AnswerRight(1000);
+  Step("two answers");
+  ASSERT_EQ(trainer->RightCount, 12);
+
+  trainer->FormKeyUp(vk::Enter);
+  ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字　");
+  Step("the test started");
+  EXPECT_EQ(trainer->TotalTime, 52000);
+  EXPECT_EQ(trainer->UnitTime, 102000) << "the unit's time carries into its test";
+  AnswerRight(1500);
+  Step("an answer in the test");
+
+  trainer->FormKeyUp(vk::Esc);
+  ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  Step("back in training");
+  EXPECT_EQ(trainer->UnitTime, 103500);
+  EXPECT_EQ(trainer->RightCount, 12) << "the training record's count, with the two answers";
+  EXPECT_EQ(trainer->WrongCount, 2);
+
+  Quit();
+  EXPECT_EQ(Saved("一基根字", "RightCount"), "12");
+  EXPECT_EQ(Saved("一基根字", "UnitTime"), "103500");
+  EXPECT_EQ(Saved("一基根字　", "UnitTime"), "103500");
+  EXPECT_EQ(Saved("一基根字　", "RightCount"), "1");
+  EXPECT_EQ(Saved("", "TotalTime"), "53500");
+
+  // After a restart the unit opens with what was saved.
+  Create();
+  ASSERT_TRUE(trainer->ApplySelectedLibrary());
+  Step("restarted");
+  EXPECT_EQ(trainer->UnitTime, 103500);
+  EXPECT_EQ(trainer->TotalTime, 53500);
+  EXPECT_EQ(trainer->RightCount, 12);
+}
+
+TEST_F(UnitRecordsTest, LeavingAUnitLeavesBothOfItsRecordsAlone) {
+  StartLearning(CodingRuleUnit());
+  trainer->FormKeyUp(vk::Enter);
+  AnswerRight(1000);
+  trainer->FormKeyUp(vk::Esc);
+  Open("笔画");
+  AnswerRight(8500);
+  trainer->FormKeyUp(vk::Enter);
+  AnswerRight(700);
+  trainer->FormKeyUp(vk::Esc);
+  Quit();
+  EXPECT_EQ(Saved("笔画", "UnitTime"), "9200");
+  EXPECT_EQ(Saved("一基根字", "UnitTime"), "101000");
+  EXPECT_EQ(Saved("一基根字　", "UnitTime"), "101000");
+}
+
+TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
+  StartLearning(CodingRuleUnit());
+  trainer->FormKeyUp(vk::Enter);
+  ASSERT_EQ(trainer->PassMode, 1);
+  trainer->SpeedButtonSetupClick();
+  trainer->view.CSpinEditCSpinEditTailTrainMaxCount = 7;
+  trainer->view.CSpinEditTailTrainItemsCount = 2;
+  trainer->SpeedButton3Click();
+  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  EXPECT_STREQ(trainer->CurrentLibRecord.attribute("TailTrainMaxTimes").value(), "7") << "written at once";
+  EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
+  EXPECT_EQ(trainer->items.PassLength(), 2);
+  EXPECT_EQ(trainer->view.LabelRoundCount, "2/7/1");
+
+  // The panel opened during the next test shows them; the test and the way back keep them.
+  trainer->FormKeyUp(vk::Enter);
+  trainer->SpeedButtonSetupClick();
+  EXPECT_EQ(trainer->view.CSpinEditCSpinEditTailTrainMaxCount, 7);
+  EXPECT_EQ(trainer->view.CSpinEditTailTrainItemsCount, 2);
+  trainer->SpeedButton5Click();
+  trainer->FormKeyUp(vk::Esc);
+  EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
+  EXPECT_EQ(trainer->items.PassLength(), 2);
+  Quit();
+  EXPECT_EQ(Saved("一基根字", "TailTrainMaxTimes"), "7");
+  EXPECT_EQ(Saved("一基根字", "TailTrainItemsCount"), "2");
+}
+
+TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
+  StartLearning(CodingRuleUnit(true));
+  struct Step {
+    const char* what;
+    const char* unit;    // opened from the library panel first; nullptr: stay
+    const char* input;   // typed and run with Enter; nullptr: Enter alone
+    std::int32_t passLength;
+  };
+  const Step steps[] = {
+      {"the stored size", nullptr, nullptr, 300},
+      {":C in a coding-rule unit", nullptr, ":c 20", 20},
+      {"the next test of that unit", nullptr, nullptr, 20},
+      {"another unit", "笔画", nullptr, 4},
+      {":C there", nullptr, ":C 25", 25},
+      {"a unit without a stored size", "副根", nullptr, 6},
+      {"the coding-rule unit again", "一基根字", nullptr, 20},
+  };
+  for (const Step& s : steps) {
+    trainer->FormKeyUp(vk::Esc);
+    if (s.unit != nullptr) Open(s.unit);
+    if (s.input != nullptr) {
+      Command(s.input);
+    } else {
+      trainer->FormKeyUp(vk::Enter);
+    }
+    EXPECT_EQ(trainer->PassMode, 1) << s.what;
+    EXPECT_EQ(trainer->items.PassLength(), s.passLength) << s.what;
+  }
+}
+
+TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
+  for (const bool fromTestButton : {false, true}) {
+    SCOPED_TRACE(fromTestButton ? "开始测试" : "开始训练, then Enter");
+    DocumentParts parts = CodingRuleUnit();
+    parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"/>";
+    StartLearning(parts);
+    trainer->FormKeyUp(vk::Enter);
+    Type("b");
+    for (int i = 0; i < 4; ++i) AnswerRight(700);
+    ASSERT_TRUE(trainer->RetestPending);
+    trainer->FormKeyUp(vk::Esc);
+
+    Open("副根", fromTestButton);
+    if (!fromTestButton) trainer->FormKeyUp(vk::Enter);
+    EXPECT_FALSE(trainer->RetestPending);
+    EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
+    for (int i = 0; i < 6; ++i) AnswerRight(700);
+    EXPECT_STREQ(trainer->CurrentLibRecord.attribute("TestCount").value(), "1") << "and it is recorded";
+    EXPECT_TRUE(trainer->view.PanelTestResultVisible);
+  }
+}
+
+TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
+  struct Way {
+    const char* what;
+    std::function<void(Trainer&)> close;
+    bool training;  // back in training; otherwise the finished test's pane stays, idle
+  };
+  const Way ways[] = {
+      {"关 闭", [](Trainer& t) { t.SpeedButton6Click(); }, true},
+      {"F1", [](Trainer& t) { t.FormKeyUp(vk::F1); }, true},
+      {"F2 F2", [](Trainer& t) { t.FormKeyUp(vk::F2), t.FormKeyUp(vk::F2); }, true},
+      {"the settings panel, cancelled", [](Trainer& t) { t.SpeedButtonSetupClick(), t.SpeedButton5Click(); }, false},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    StartLearning(CodingRuleUnit());
+    trainer->FormKeyUp(vk::Enter);
+    trainer->TimerClockTimer();
+    for (int i = 0; i < 6; ++i) AnswerRight(1000);
+    ASSERT_TRUE(trainer->view.PanelTestResultVisible);
+    way.close(*trainer);
+
+    EXPECT_FALSE(trainer->view.PanelTestResultVisible);
+    if (way.training) {
+      EXPECT_FALSE(trainer->view.PanelTestVisible);
+      EXPECT_FALSE(trainer->view.PanelTestInfoVisible);
+      EXPECT_EQ(trainer->PassMode, 0);
+      EXPECT_EQ(U(trainer->view.LabelStatusName), "单元训练");
+      EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+      EXPECT_EQ(trainer->view.LabelThisTime, "00:00:00");
+      EXPECT_EQ(trainer->view.LabelRightWrongCount, "83 %") << "the training record's 10 right and 2 wrong";
+    }
+    const std::string testTime = trainer->view.LabelTestTime;
+    clock.Advance(5000);
+    trainer->TimerClockTimer();
+    EXPECT_EQ(trainer->view.LabelTestTime, testTime) << "no test clock runs";
+    AnswerRight(1000);
+    AnswerRight(1000);
+    EXPECT_STREQ(FindChildByAttribute(trainer->CurrentStatus, "Lib", "LibName", G("一基根字　")).attribute("TestCount").value(),
+                 "1")
+        << "the test is recorded once";
+  }
+}
+
+TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
+  DocumentParts parts = CodingRuleUnit();
+  parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" "
+                 "RoundCount=\"1\" TailTrainMaxTimes=\"1\"/></Train>";
+  StartLearning(parts);
+  trainer->FormKeyUp(vk::Enter);
+  Type("b");
+  for (int i = 0; i < 4; ++i) AnswerRight(1000);
+  trainer->FormKeyUp(vk::Esc);
+  AnswerRight(1000);
+  AnswerRight(1000);
+  ASSERT_TRUE(trainer->RetestPending) << "the round's end resumed the retest";
+  ASSERT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->view.LabelTotalTime, ClockText(trainer->TotalTime));
+  EXPECT_EQ(trainer->view.LabelUnitTime, ClockText(trainer->UnitTime));
+}
+
+}  // namespace
+}  // namespace zm::trainer::test

@@ -1,0 +1,71 @@
+// A unit's records as the learner moves between them. Units 10 to 19 train under their own
+// name and test under the name followed by an ideographic space, each with a record of its
+// own; a test and the return to training leave one record for the other. Opening another
+// unit leaves both behind.
+
+#include <algorithm>
+#include <utility>
+
+#include "trainer/core/document_attributes.h"
+#include "trainer/core/texts.h"
+#include "trainer/core/trainer.h"
+#include "trainer/core/unit_names.h"
+
+namespace zm::trainer {
+namespace {
+
+bool TestsUnderVariant(std::int32_t libNo) { return libNo >= 10 && libNo <= 19; }
+
+}  // namespace
+
+void Trainer::StartUnitAfresh() {
+  // Nothing of the unit being left follows the learner: its unfinished retest, the test size
+  // typed for it, and its pair of records.
+  RetestCount = 0;
+  RetestPending = false;
+  CommandTestCount = -1;
+  PairedLibRecord = {};
+}
+
+bool Trainer::SwitchUnitRecord(std::string recordName) {
+  // The record being left is stored first: the totals read back from the status then go on
+  // from what was done in it, and no figure goes backwards.
+  StoreSettings();
+  const pugi::xml_node left = CurrentLibRecord;
+  // The unit's time and its training settings belong to the unit, not to one of its records.
+  const std::int32_t unitTime = UnitTime;
+  const std::int32_t trainItems = items.TailTrainItemsCount();
+  const std::int32_t trainRounds = items.TailTrainMaxTimes();
+  view.LabelLibName = std::move(recordName);
+  if (!SelectLibraryByName()) return false;
+  PairedLibRecord = left;
+  UnitTime = std::max(UnitTime, unitTime);
+  items.TailTrainItemsCount() = trainItems;
+  items.TailTrainMaxTimes() = trainRounds;
+  // A size typed with ":C" in this unit sizes its tests, whatever the record held before.
+  if (CommandTestCount != -1) items.TailTestItemsCount() = CommandTestCount;
+  view.RichEditC.clear();
+  RefreshStatusLabels();
+  return true;
+}
+
+bool Trainer::EnterTestRecord() {
+  if (!TestsUnderVariant(LibNo) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
+  return SwitchUnitRecord(view.LabelLibName + Texts().IdeographicSpace);
+}
+
+bool Trainer::LeaveTestRecord() {
+  if (!TestsUnderVariant(LibNo) || !HasTestVariantMark(view.LabelLibName)) return true;
+  const std::string& mark = Texts().IdeographicSpace;
+  return SwitchUnitRecord(view.LabelLibName.substr(0, view.LabelLibName.size() - mark.size()));
+}
+
+pugi::xml_node Trainer::UnitHistoryRecord() const {
+  // In training, a unit that tests under its variant name keeps its history there.
+  if (TestsUnderVariant(LibNo) && FindIdeographicSpace(view.LabelLibName) == std::string::npos) {
+    return FindChildByAttribute(CurrentStatus, "Lib", "LibName", view.LabelLibName + Texts().IdeographicSpace);
+  }
+  return CurrentLibRecord;
+}
+
+}  // namespace zm::trainer
