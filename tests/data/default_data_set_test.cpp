@@ -355,6 +355,29 @@ TEST_F(DefaultDataSet, HelpDocumentsHaveEveryTopicAndHelpKey) {
   EXPECT_NE(Cp936ToUtf8(*codepeek).find("监视剪贴板"), std::string::npos);
 }
 
+TEST_F(DefaultDataSet, KeyTableLinesNeverPartARootFromItsCode) {
+  // Roots are as wide as two letters; a key's line in the table is 254 pixels.
+  const auto widthOf = [](const QString& line) {
+    int pixels = 0;
+    for (const QChar c : line) pixels += c.unicode() < 0x80 ? 6 : 12;
+    return pixels;
+  };
+  std::map<char, QStringList> byKey;
+  for (const Root& r : roots_->roots()) {
+    byKey[r.code[0]] << QString::fromStdString(r.glyph) + QString::fromStdString(r.code);
+  }
+  for (const auto& [key, entries] : byKey) {
+    const QStringList lines = KeepEntriesWhole(entries, widthOf, 254).split('\n');
+    QStringList back;
+    for (const QString& line : lines) {
+      const QStringList parts = line.split(' ');
+      EXPECT_TRUE(parts.size() == 1 || widthOf(line) <= 254) << key << ": " << line.toStdString();
+      back << parts;
+    }
+    EXPECT_EQ(back, entries) << key;
+  }
+}
+
 TEST_F(DefaultDataSet, PicturesHaveTheirDesignedSizes) {
   for (const PictureSize& picture : PictureSizes()) {
     const QImage image(QString::fromStdString((kProgramDir / "images" / picture.fileName).string()));

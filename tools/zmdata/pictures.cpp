@@ -1,6 +1,7 @@
 #include "tools/zmdata/pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -165,18 +166,33 @@ void DrawKeyTableCodes(QPainter& p, const QRect& r, const RootsTable& roots) {
     p.setPen(kBlue.darker(130));
     p.setFont(QFont("Liberation Sans", 13, QFont::Bold));
     p.drawText(cell.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString(QChar(letter)));
-    QString text;
+    QStringList entries;
     const auto it = byKey.find(letter);
     if (it != byKey.end()) {
-      for (const Root* root : it->second) text += Q(root->glyph) + QString::fromStdString(root->code) + " ";
+      for (const Root* root : it->second) entries << Q(root->glyph) + QString::fromStdString(root->code);
     }
     p.setPen(kInk);
     p.setFont(Song(12));
-    p.drawText(cell.adjusted(24, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text.trimmed());
+    const QRect text = cell.adjusted(24, 0, -2, 0);
+    const QFontMetrics metrics(p.font());
+    const auto widthOf = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, KeepEntriesWhole(entries, widthOf, text.width()));
   }
 }
 
 }  // namespace
+
+QString KeepEntriesWhole(const QStringList& entries, const std::function<int(const QString&)>& widthOf, int width) {
+  QStringList lines;
+  for (const QString& entry : entries) {
+    if (!lines.isEmpty() && widthOf(lines.back() + " " + entry) <= width) {
+      lines.back() += " " + entry;
+    } else {
+      lines << entry;
+    }
+  }
+  return lines.join('\n');
+}
 
 const std::vector<PictureSize>& PictureSizes() {
   static const std::vector<PictureSize> sizes{

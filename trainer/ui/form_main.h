@@ -101,6 +101,9 @@ class TFormMain : public QWidget, public TrainerHost {
   // The test pane and the result panel (form_main_test_pane.cpp, form_main_result_panel.cpp).
   void BuildResultPanel();
   void ShowTestText();
+  // The test pane shows whole lines only: a line that would be cut by its bottom edge waits
+  // for the next page.
+  void ShowWholeTestLines(qreal lineHeight);
   void RenderTestPane();
   void RenderResultPanel();
   void SpeedButton8Click();
@@ -144,6 +147,7 @@ class TFormMain : public QWidget, public TrainerHost {
   std::size_t shownTestMarks_ = 0;
   std::int32_t shownTestTopLine_ = 0;
   std::string shownHistory_;
+  std::vector<std::string> shownPassList_;
   std::string shownAssociate_;
   bool shownAssociateCentred_ = true;
   bool shownAssociateRootFont_ = false;

@@ -70,9 +70,15 @@ void TFormMain::RenderView() {
   Imagezm1->setVisible(v.ZmTablePicture == 1);
   Imagezm2->setVisible(v.ZmTablePicture != 1);
   if (v.PanelZmTableVisible) PanelZmTable->raise();
+  // In the small layout the clock sits over the main panel's corner: it gives way to the key
+  // table rather than draw over its edge.
+  const QRect keyTable(PanelZmTable->mapTo(this, QPoint(0, 0)), PanelZmTable->size());
+  LabelClock->setVisible(!(v.PanelZmTableVisible && keyTable.intersects(LabelClock->geometry())));
 
   ListBox1->setVisible(v.ListBox1Visible);
-  if (ListBox1->count() != static_cast<int>(v.ListBox1.size())) {
+  // Each pass lists its own rows, however many the last one had.
+  if (shownPassList_ != v.ListBox1) {
+    shownPassList_ = v.ListBox1;
     ListBox1->clear();
     for (const std::string& row : v.ListBox1) ListBox1->addItem(Q(row));
   }

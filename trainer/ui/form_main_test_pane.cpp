@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +13,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/root_font.h"
 #include "trainer/ui/form_main.h"
@@ -74,6 +76,17 @@ void TFormMain::ShowTestText() {
   document->rootFrame()->setFrameFormat(frame);
   document->setTextWidth(RichEditTest->width());
   RichEditTest->verticalScrollBar()->setValue(0);
+  ShowWholeTestLines(pixels * kLineSpacing);
+}
+
+void TFormMain::ShowWholeTestLines(qreal lineHeight) {
+  QWidget* viewport = RichEditTest->viewport();
+  const auto margin = static_cast<int>(RichEditTest->document()->documentMargin());
+  // Every page is scrolled so that its first line starts below the margin, as the first does;
+  // the margin above it would show the foot of the line before.
+  const auto lines = static_cast<int>((viewport->height() - margin) / lineHeight);
+  const int shown = std::min(static_cast<int>(std::ceil(lines * lineHeight)), viewport->height() - margin);
+  viewport->setMask(QRegion(0, margin, viewport->width(), shown));
 }
 
 TestPaneLayout TFormMain::MeasureTestPane(std::string_view text, std::int32_t caret) {

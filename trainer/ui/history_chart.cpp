@@ -1,5 +1,6 @@
 #include "trainer/ui/history_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -73,8 +74,11 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
   Series2 = AddSeries(chart, QStringLiteral("测试成绩"), QColor(51, 227, 64), Mark::Triangle, 5);
   Series3 = AddSeries(chart, QStringLiteral("平均击键速度(放大10倍)"), Qt::blue, Mark::Cross, 7);
 
-  axisX_ = new QValueAxis(chart);
-  axisX_->setVisible(false);
+  // The tests in the order taken, numbered from the first one the curve shows.
+  axisX_ = new QCategoryAxis(chart);
+  axisX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axisX_->setTitleText(QStringLiteral("测试次序"));
+  axisX_->setGridLineVisible(false);
   axisY_ = new QValueAxis(chart);
   axisY_->setTitleText(QStringLiteral("速度/成绩"));
   axisY_->setLabelFormat(QStringLiteral("%d"));
@@ -86,6 +90,17 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
   }
   axisX_->setRange(-6, 18);
   axisY_->setRange(0, 100);
+  LabelTests(0);
+}
+
+void HistoryChart::LabelTests(int tests) {
+  for (const QString& label : axisX_->categoriesLabels()) axisX_->remove(label);
+  // Without a number to show, the axis would lay its title out in the chart's corner.
+  axisX_->setVisible(tests > 0);
+  axisX_->setStartValue(-6);
+  // At most about fifteen numbers, so that they never run into each other.
+  const int step = std::max(1, (tests + 14) / 15);
+  for (int k = 0; k < tests; k += step) axisX_->append(QString::number(k + 1), 12.0 * k);
 }
 
 void HistoryChart::ShowSeries(const std::vector<ChartPoint>& speed, const std::vector<ChartPoint>& score,
@@ -112,6 +127,7 @@ void HistoryChart::ShowSeries(const std::vector<ChartPoint>& speed, const std::v
   }
   // Half a step of room on either side, so the first and last marks show whole.
   axisX_->setRange(-6, lastX + 6);
+  LabelTests(static_cast<int>(std::max({speed.size(), score.size(), keySpeed.size()})));
   axisY_->setRange(low, high);
   axisY_->applyNiceNumbers();
 }

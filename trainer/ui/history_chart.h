@@ -7,6 +7,7 @@
 
 #include "trainer/core/main_view.h"
 
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -24,8 +25,13 @@ class HistoryChart : public QChartView {
   QLineSeries* Series2 = nullptr;  // score
   QLineSeries* Series3 = nullptr;  // keystroke speed × 10
 
+  // The bottom axis numbers the tests: 1 at the first point, 12 units apart.
+  QCategoryAxis* AxisX() const { return axisX_; }
+
  private:
-  QValueAxis* axisX_ = nullptr;
+  void LabelTests(int tests);
+
+  QCategoryAxis* axisX_ = nullptr;
   QValueAxis* axisY_ = nullptr;
   // What the chart shows now, so that an unchanged history is not drawn again.
   std::vector<ChartPoint> shown_[3];
