@@ -170,6 +170,18 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   Quit();
   EXPECT_EQ(Saved("一基根字", "TailTrainMaxTimes"), "7");
   EXPECT_EQ(Saved("一基根字", "TailTrainItemsCount"), "2");
+
+  // Quitting during a test and starting again comes back to training with them.
+  Create();
+  ASSERT_TRUE(trainer->ApplySelectedLibrary());
+  trainer->FormKeyUp(vk::Enter);
+  AnswerRight(1000);
+  Quit();
+  ASSERT_EQ(Saved("", "LibName"), "一基根字　");
+  Create();
+  ASSERT_TRUE(trainer->ApplySelectedLibrary());
+  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  EXPECT_EQ(trainer->view.LabelRoundCount, "2/7/1");
 }
 
 TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
@@ -200,6 +212,13 @@ TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
     EXPECT_EQ(trainer->PassMode, 1) << s.what;
     EXPECT_EQ(trainer->items.PassLength(), s.passLength) << s.what;
   }
+  // A size below 20 is refused and sizes nothing.
+  trainer->FormKeyUp(vk::Esc);
+  Command(":c 5");
+  EXPECT_EQ(trainer->PassMode, 0);
+  trainer->SetInputText("");
+  trainer->FormKeyUp(vk::Enter);
+  EXPECT_EQ(trainer->items.PassLength(), 20);
 }
 
 TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {

@@ -32,18 +32,12 @@ bool Trainer::SwitchUnitRecord(std::string recordName) {
   // from what was done in it, and no figure goes backwards.
   StoreSettings();
   const pugi::xml_node left = CurrentLibRecord;
-  // The unit's time and its training settings belong to the unit, not to one of its records.
+  // Both records of a unit keep the unit's time.
   const std::int32_t unitTime = UnitTime;
-  const std::int32_t trainItems = items.TailTrainItemsCount();
-  const std::int32_t trainRounds = items.TailTrainMaxTimes();
   view.LabelLibName = std::move(recordName);
   if (!SelectLibraryByName()) return false;
   PairedLibRecord = left;
   UnitTime = std::max(UnitTime, unitTime);
-  items.TailTrainItemsCount() = trainItems;
-  items.TailTrainMaxTimes() = trainRounds;
-  // A size typed with ":C" in this unit sizes its tests, whatever the record held before.
-  if (CommandTestCount != -1) items.TailTestItemsCount() = CommandTestCount;
   view.RichEditC.clear();
   RefreshStatusLabels();
   return true;
@@ -51,7 +45,17 @@ bool Trainer::SwitchUnitRecord(std::string recordName) {
 
 bool Trainer::EnterTestRecord() {
   if (!TestsUnderVariant(LibNo) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
-  return SwitchUnitRecord(view.LabelLibName + Texts().IdeographicSpace);
+  // The training settings are the training record's: the settings panel opened during the test
+  // shows them, and they come back unchanged with the return to training.
+  const std::int32_t trainItems = items.TailTrainItemsCount();
+  const std::int32_t trainRounds = items.TailTrainMaxTimes();
+  if (!SwitchUnitRecord(view.LabelLibName + Texts().IdeographicSpace)) return false;
+  items.TailTrainItemsCount() = trainItems;
+  items.TailTrainMaxTimes() = trainRounds;
+  // A size typed with ":C" in this unit sizes its tests, whatever the test record held before;
+  // a refused one (below 20) sizes nothing.
+  if (CommandTestCount >= 20) items.TailTestItemsCount() = CommandTestCount;
+  return true;
 }
 
 bool Trainer::LeaveTestRecord() {
