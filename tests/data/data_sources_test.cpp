@@ -99,6 +99,25 @@ TEST(DataSources, DecompositionKeepsOnlySplitsThatGiveTheTableCode) {
   EXPECT_EQ(BuildDecompositionText({{"李", d.at("李")}}), test::G("李\t木子\tf ya\r\n"));
 }
 
+TEST(DataSources, AnUnlistedPartIsExpandedIntoTheLineVerifiedElsewhere) {
+  test::TempDir dir;
+  const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));
+  const TableIndex index(ParseDebianTable(std::string(kTable) + "fff 森\n"));
+  const DecompositionCheck check(index, nullptr, nullptr);
+  const ComponentsTable components = ComponentsFromLines({{"c", 1, {"森", "木林"}}});
+  EXPECT_FALSE(DecomposeCharacters(roots, components, index, check).count("森"));
+  // 林 found elsewhere (by the search from the characters' structure); 木 is given too and must
+  // not come back.
+  std::map<std::string, Decomposition> verified;
+  verified["林"] = Decomposition{{RootUse{"木", roots.Find("木")}, RootUse{"木", roots.Find("木")}}, "ffvv"};
+  verified["木"] = Decomposition{{RootUse{"木", roots.Find("木")}}, "fa"};
+  const auto d = DecomposeCharacters(roots, components, index, check, verified);
+  ASSERT_TRUE(d.count("森"));
+  EXPECT_EQ(RootsText(d.at("森")), "木木木");
+  EXPECT_EQ(d.at("森").code, "fff");
+  EXPECT_FALSE(d.count("木"));
+}
+
 TEST(DataSources, UnitRulesFillUnitsAndRefuseEmptyOnes) {
   test::TempDir dir;
   const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));

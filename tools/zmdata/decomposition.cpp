@@ -19,8 +19,9 @@ constexpr std::size_t kMaxSplits = 512;
 
 class SplitFinder {
  public:
-  SplitFinder(const RootsTable& roots, const ComponentsTable& components)
-      : roots_(roots), components_(components) {}
+  SplitFinder(const RootsTable& roots, const ComponentsTable& components,
+              const std::map<std::string, Decomposition>& verifiedParts)
+      : roots_(roots), components_(components), verifiedParts_(verifiedParts) {}
 
   const std::vector<Split>& SplitsOf(const std::string& glyph, int depth = 0) {
     if (const auto it = memo_.find(glyph); it != memo_.end()) return it->second;
@@ -29,6 +30,8 @@ class SplitFinder {
     if (depth < kMaxDepth) {
       if (const auto it = components_.find(glyph); it != components_.end()) {
         for (const std::string& alternative : it->second) AddSplits(alternative, depth, splits);
+      } else if (const auto found = verifiedParts_.find(glyph); found != verifiedParts_.end() && splits.empty()) {
+        splits.push_back(found->second.roots);
       }
     }
     return memo_[glyph] = std::move(splits);
@@ -56,6 +59,7 @@ class SplitFinder {
  private:
   const RootsTable& roots_;
   const ComponentsTable& components_;
+  const std::map<std::string, Decomposition>& verifiedParts_;
   std::map<std::string, std::vector<Split>> memo_;
 };
 
@@ -93,8 +97,9 @@ CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, con
 
 }  // namespace
 
-std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written) {
-  SplitFinder finder(roots, components);
+std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written,
+                               const std::map<std::string, Decomposition>& verifiedParts) {
+  SplitFinder finder(roots, components, verifiedParts);
   std::vector<Split> splits;
   finder.AddSplits(written, 0, splits);
   return splits;
@@ -125,7 +130,8 @@ ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines) {
 std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
                                                          const ComponentsTable& components,
                                                          const TableIndex& index,
-                                                         const DecompositionCheck& check) {
+                                                         const DecompositionCheck& check,
+                                                         const std::map<std::string, Decomposition>& verifiedParts) {
   std::vector<std::string> characters;
   for (const auto& [character, alternatives] : components) characters.push_back(character);
   for (const Root& root : roots.roots()) {
@@ -133,11 +139,11 @@ std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots
     characters.insert(characters.end(), root.similar.begin(), root.similar.end());
   }
 
-  SplitFinder finder(roots, components);
+  SplitFinder finder(roots, components, verifiedParts);
   std::map<std::string, Decomposition> result;
   for (const std::string& character : characters) {
     const std::vector<std::string> fullCodes = index.FullCodes(character);
-    if (fullCodes.empty() || result.count(character)) continue;
+    if (fullCodes.empty() || result.count(character) || verifiedParts.count(character)) continue;
     const Split* best = nullptr;
     CodeFit bestFit = CodeFit::kNone;
     std::string bestCode;

@@ -43,8 +43,11 @@ ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines);
 class DecompositionCheck;
 
 // Every way one written split of components.txt ("亻也") expands into roots: each part is a root
-// or, through its own lines, the roots of a character.
-std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written);
+// or, through its own lines, the roots of a character; a part components.txt does not list may be
+// a character of verifiedParts (one the search from the characters' structure found), which
+// stands for its verified roots.
+std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written,
+                               const std::map<std::string, Decomposition>& verifiedParts = {});
 
 enum class CodeFit { kNone, kExtendsACode, kFullCode };
 
@@ -54,11 +57,11 @@ CodeFit FitOfSplit(const Split& split, const std::string& character, const Table
 
 // Every character of the components table, and every root (or similar form) that is a
 // character, whose decomposition reproduces its full code and satisfies the check's witnesses;
-// keyed by the character (UTF-8).
-std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
-                                                         const ComponentsTable& components,
-                                                         const TableIndex& index,
-                                                         const DecompositionCheck& check);
+// keyed by the character (UTF-8). Parts are expanded as ExpandSplit does; characters that
+// verifiedParts already holds are left out.
+std::map<std::string, Decomposition> DecomposeCharacters(
+    const RootsTable& roots, const ComponentsTable& components, const TableIndex& index,
+    const DecompositionCheck& check, const std::map<std::string, Decomposition>& verifiedParts = {});
 
 // "亻也", and "n yi": the two texts of a zmcz.en line.
 std::string RootsText(const Decomposition& d);

@@ -103,8 +103,8 @@ std::string ExplainDecompositions(const ReportSources& s, const std::string& cha
       continue;
     }
     for (const std::string& alternative : written->second) {
-      const std::vector<Split> splits = ExpandSplit(s.roots, s.components, alternative);
-      text += "  " + alternative + (splits.empty() ? ": a part is neither a root nor in components.txt\n" : ":\n");
+      const std::vector<Split> splits = ExpandSplit(s.roots, s.components, alternative, s.decompositions);
+      text += "  " + alternative + (splits.empty() ? ": a part is neither a root nor a character with a line\n" : ":\n");
       for (std::size_t i = 0; i < std::min(splits.size(), kExpansionsShown); ++i) ExplainSplit(s, c, splits[i], text);
       if (splits.size() > kExpansionsShown) {
         text += "    … " + std::to_string(splits.size() - kExpansionsShown) + " more\n";

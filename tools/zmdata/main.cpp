@@ -78,6 +78,21 @@ struct Inputs {
   bool Reports() const { return !explain.empty() || missingLevel != 0; }
 };
 
+// The written splits first; then, round by round, the search from the characters' structure and
+// the written splits again, whose parts may now be characters the search found.
+std::map<std::string, Decomposition> BuildDecompositions(const RootsTable& roots, const ComponentsTable& components,
+                                                         const TableIndex& index, const DecompositionCheck& check,
+                                                         const UnihanStructure& unihan, const fs::path& src) {
+  auto decompositions = DecomposeCharacters(roots, components, index, check);
+  const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
+  while (true) {
+    AddStructuralDecompositions(StructureSources{roots, index, unihan, forms, check, components}, decompositions);
+    const std::size_t before = decompositions.size();
+    decompositions.merge(DecomposeCharacters(roots, components, index, check, decompositions));
+    if (decompositions.size() == before) return decompositions;
+  }
+}
+
 void BuildDataSet(const Inputs& in) {
   const fs::path& src = in.src;
   const fs::path& out = in.out;
@@ -93,9 +108,7 @@ void BuildDataSet(const Inputs& in) {
   const RootStrokes rootStrokes = RootStrokes::Read(src / "root_strokes.txt");
   const DecompositionCheck check(index, &unihan, &rootStrokes);
   const ComponentsTable components = ReadComponents(src / "components.txt");
-  auto decompositions = DecomposeCharacters(roots, components, index, check);
-  const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
-  AddStructuralDecompositions(StructureSources{roots, index, unihan, forms, check, components}, decompositions);
+  const auto decompositions = BuildDecompositions(roots, components, index, check, unihan, src);
   const std::vector<std::string> ranked = RankedGb2312(index, frequency);
   if (in.Reports()) {
     const ReportSources sources{roots, components, index, unihan, rootStrokes, check, decompositions};
