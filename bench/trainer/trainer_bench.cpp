@@ -111,7 +111,7 @@ DocumentFolder& Documents() {
 
 struct BenchTrainer {
   explicit BenchTrainer(const std::filesystem::path& folder)
-      : trainer(std::make_unique<Trainer>(host, clock, random, folder, folder)) {}
+      : trainer(std::make_unique<Trainer>(host, clock, random, FoldersBesideProgram(folder, folder))) {}
   QuietHost host;
   SteppingClock clock;
   SeededRandom random{42};

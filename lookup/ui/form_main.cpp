@@ -94,7 +94,7 @@ QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, bool ch
 
 }  // namespace
 
-TFormMain::TFormMain(const std::filesystem::path& programFolder)
+TFormMain::TFormMain(const std::filesystem::path& programFolder, const std::filesystem::path& settingsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint), programFolder_(programFolder), menu_(settings_) {
   setObjectName(QStringLiteral("TFormMain"));
   setWindowTitle(QStringLiteral("青禾学苑 编码查询"));
@@ -109,7 +109,7 @@ TFormMain::TFormMain(const std::filesystem::path& programFolder)
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   MoveWindowTo({screen.width() - width() - 3, screen.height() - height() - 35});
-  LoadSettings("codepeek.ini");
+  LoadSettings(settingsFile);
   // The input box's text is centred, whatever it holds.
   RichEditHz->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 

@@ -39,9 +39,11 @@ class TFormMain : public QWidget {
   static constexpr int kMonitorHeight = 32;
   static constexpr int kInputMaxLength = 16;
 
-  // FormCreate: places the window, reads codepeek.ini from the current folder and registers
-  // the hot key. `programFolder` holds the pictures.
-  explicit TFormMain(const std::filesystem::path& programFolder);
+  // FormCreate: places the window, reads the settings file (codepeek.ini) and registers the
+  // hot key. `programFolder` holds the pictures; an empty `settingsFile` keeps the settings
+  // for this run only.
+  explicit TFormMain(const std::filesystem::path& programFolder,
+                     const std::filesystem::path& settingsFile = "codepeek.ini");
   ~TFormMain() override;
 
   const std::filesystem::path& programFolder() const { return programFolder_; }

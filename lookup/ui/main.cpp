@@ -8,32 +8,32 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 
+#include "common/program_folders.h"
 #include "lookup/ui/form_angel.h"
 #include "lookup/ui/form_main.h"
 #include "platform/designed_faces.h"
+#include "platform/folder_problem_text.h"
 #include "platform/root_font.h"
 
-namespace {
-
-// The folder of the running program: its data lie beside it.
-std::filesystem::path ProgramFolder(const char* argv0) {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::absolute(argv0).parent_path() : exe.parent_path();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const std::filesystem::path programFolder = ProgramFolder(argv[0]);
+  const zm::ProgramFolders folders = zm::ProgramFoldersOfProcess(argv[0]);
+  const std::filesystem::path& programFolder = folders.data;
   QApplication app(argc, argv);
   // The strip may be hidden while the help window closes; only quitting ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   zm::InstallDesignedFaces();
   try {
     zm::RegisterRootFont(programFolder);
-    zm::TFormMain main(programFolder);
+    // The strip works without its settings file; the learner is told that they are not kept.
+    const std::optional<zm::FolderProblem> settingsProblem = zm::PrepareSettingsFolder(folders);
+    if (settingsProblem) {
+      QMessageBox::warning(nullptr, QStringLiteral("codepeek"),
+                           zm::FolderProblemText(*settingsProblem) + QStringLiteral("\n本次的设置不会被保存。"));
+    }
+    zm::TFormMain main(programFolder, folders.settings.empty() ? std::filesystem::path()
+                                                              : folders.settings / "codepeek.ini");
     zm::TFormAngel angel(programFolder);
     if (!angel.helpError().isEmpty()) {
       QMessageBox::critical(nullptr, QStringLiteral("codepeek"), angel.helpError());

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   test::RecordingHost host;
   test::FixedClock clock;
   SeededRandom random(1);
-  Trainer trainer(host, clock, random, folder, folder);
+  Trainer trainer(host, clock, random, zm::FoldersBesideProgram(folder, folder));
   trainer.FormCreate();
   if (!trainer.DocumentUsable() || !trainer.ApplySelectedLibrary()) {
     std::fputs("save_loop: the document cannot be used\n", stderr);

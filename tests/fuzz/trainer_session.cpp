@@ -29,7 +29,7 @@ const CodeTable& SmallCodeTable() {
 TrainerSession::TrainerSession(const std::filesystem::path& folder) : folder_(folder), random_(kRandomSeed) {
   // The learner answers Yes to every question the trainer asks.
   host_.answer = trainer::MessageResult::Yes;
-  trainer_ = std::make_unique<trainer::Trainer>(host_, clock_, random_, folder_, folder_);
+  trainer_ = std::make_unique<trainer::Trainer>(host_, clock_, random_, FoldersBesideProgram(folder_, folder_));
   trainer_->SetCodeTable(&SmallCodeTable());
   trainer_->FormCreate();
 }

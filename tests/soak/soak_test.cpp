@@ -68,7 +68,7 @@ class Soak {
   Soak(const std::filesystem::path& programFolder, const std::filesystem::path& folder) : random_(20240501) {
     ScramblerState state;
     codes_.LoadCodeTable(state, programFolder);
-    trainer_ = std::make_unique<Trainer>(host_, clock_, random_, folder, folder);
+    trainer_ = std::make_unique<Trainer>(host_, clock_, random_, FoldersBesideProgram(folder, folder));
     trainer_->SetCodeTable(&codes_);
     trainer_->FormCreate();
   }

@@ -47,7 +47,7 @@ void TypeText(QWidget* widget, const QString& text) {
 
 struct Program : WindowProgram {
   explicit Program(const char* unit = "笔画") : WindowProgram(Document(unit).c_str()) {
-    help = std::make_unique<TFormHelp>(dir.path(), dir.path());
+    help = std::make_unique<TFormHelp>(FoldersBesideProgram(dir.path(), dir.path()));
     about = std::make_unique<TAboutBox>(dir.path());
     main->SetHelpWindows(help.get(), about.get());
     main->activateWindow();

@@ -61,7 +61,7 @@ class TrainerTest : public ::testing::Test {
     Create();
   }
   void Create() {
-    trainer = std::make_unique<Trainer>(host, clock, random, dir.path(), dir.path());
+    trainer = std::make_unique<Trainer>(host, clock, random, FoldersBesideProgram(dir.path(), dir.path()));
     trainer->SetCodeTable(&codes);
     trainer->FormCreate();
   }

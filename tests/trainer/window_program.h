@@ -30,7 +30,7 @@ struct WindowProgram {
     ScramblerState state;
     WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(documentUtf8));
     launcher = std::make_unique<TFormStart>(dir.path());
-    main = std::make_unique<TFormMain>(dir.path(), launcher.get());
+    main = std::make_unique<TFormMain>(FoldersBesideProgram(dir.path(), std::filesystem::current_path()), launcher.get());
     launcher->SetMainForm(main.get());
     launcher->show();
     main->Handle([this] { main->Core().ApplySelectedLibrary(); });

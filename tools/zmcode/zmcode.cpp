@@ -16,20 +16,12 @@
 #include "common/code_table.h"
 #include "common/cp936_text.h"
 #include "common/decomp_table.h"
+#include "common/program_folders.h"
 #include "lookup/core/word_lookup.h"
 
-namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  std::filesystem::path folder = ProgramFolder();
+  // The data set the programs read: beside zmcode in a build, in share/ once installed.
+  std::filesystem::path folder = zm::ProgramFoldersOfProcess(argv[0]).data;
   bool decomp = false;
   std::vector<std::string> texts;
   for (int i = 1; i < argc; ++i) {

@@ -105,7 +105,7 @@ void Trainer::StoreSettings() {
 
 bool Trainer::DumpUserDocument() {
   if (!document.Root()) return false;
-  return WriteFileAtomically(programFolder_ / "users" / "user0.txt", document.Serialise(true));
+  return WriteFileAtomically(folders_.learner / "users" / "user0.txt", document.Serialise(true));
 }
 
 }  // namespace zm::trainer

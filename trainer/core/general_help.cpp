@@ -1,5 +1,7 @@
 #include "trainer/core/general_help.h"
 
+#include <system_error>
+
 #include "common/atomic_file.h"
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/texts.h"
@@ -12,14 +14,17 @@ constexpr std::string_view kSeparator = "---------";
 
 }  // namespace
 
-void GeneralHelp::LoadHelpDocument(const std::filesystem::path& path) {
+void GeneralHelp::LoadHelpDocument(const std::filesystem::path& path, const std::filesystem::path& shipped) {
   path_ = path;
   view = {};
   root_ = topics_ = texts_ = currentText_ = {};
   currentTopic_.clear();
   document_.reset();
   buffer_.clear();
-  if (LoadXmlFile(path, buffer_, document_)) {
+  std::error_code error;
+  const std::filesystem::path& source =
+      shipped.empty() || std::filesystem::exists(path, error) || error ? path : shipped;
+  if (LoadXmlFile(source, buffer_, document_)) {
     root_ = document_.document_element();
     topics_ = ElementFrom(root_.first_child());
     texts_ = topics_ ? ElementFrom(topics_.next_sibling()) : pugi::xml_node();

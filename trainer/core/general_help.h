@@ -25,8 +25,10 @@ struct HelpWindowView {
 class GeneralHelp {
  public:
   // A missing or unreadable file, or one without its two element children, opens the window
-  // empty; such a document is never written back.
-  void LoadHelpDocument(const std::filesystem::path& path);
+  // empty; such a document is never written back. While `path` does not exist, the help is
+  // read from `shipped` (when given), the copy installed with the program; it is always
+  // written to `path`.
+  void LoadHelpDocument(const std::filesystem::path& path, const std::filesystem::path& shipped = {});
   // Shows the current topic's text; a topic without a text gets an empty `Item` to fill.
   void ShowHelpTopic();
   void ListBoxClick(std::int32_t row);

@@ -6,13 +6,8 @@
 
 namespace zm::trainer {
 
-Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, std::filesystem::path programFolder,
-                 std::filesystem::path workFolder)
-    : host_(host),
-      clock_(clock),
-      random_(random),
-      programFolder_(std::move(programFolder)),
-      workFolder_(std::move(workFolder)) {
+Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, ProgramFolders folders)
+    : host_(host), clock_(clock), random_(random), folders_(std::move(folders)) {
   // Until a library is opened, a training cycle would run five rounds.
   items.TailTrainMaxTimes() = 5;
   items.HistorySize() = 10;
@@ -36,7 +31,7 @@ void Trainer::FormCreate() {
   }
 }
 
-std::filesystem::path Trainer::UserDocumentPath() const { return programFolder_ / "users" / "user0.dat"; }
+std::filesystem::path Trainer::UserDocumentPath() const { return folders_.learner / "users" / "user0.dat"; }
 
 std::string Trainer::InDisplayCase(std::string_view text) const {
   std::string out(text);

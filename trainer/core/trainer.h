@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/code_table.h"
+#include "common/program_folders.h"
 #include "common/scrambler.h"
 #include "trainer/core/item_table.h"
 #include "trainer/core/main_view.h"
@@ -57,10 +58,9 @@ class Trainer {
   // A pass of more presentations than the item table has places only ever exhausts memory.
   static constexpr std::int32_t LongestPass = 50000;
 
-  // programFolder: where users/, data/ and help/ are found; workFolder: the current directory,
-  // whose users/ folder holds the unit backups.
-  Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, std::filesystem::path programFolder,
-          std::filesystem::path workFolder);
+  // folders.learner holds users/ (the document, its dump) and the unit help, folders.work the
+  // unit backups in users/, folders.data the code table and the unit help as shipped.
+  Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, ProgramFolders folders);
   Trainer(const Trainer&) = delete;
   Trainer& operator=(const Trainer&) = delete;
 
@@ -192,7 +192,7 @@ class Trainer {
   // The dictionary holder's code table; none until it is loaded.
   void SetCodeTable(const CodeTable* table) { codeTable_ = table; }
   ScramblerState& Scrambler() { return scrambler_; }
-  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  const std::filesystem::path& DataFolder() const { return folders_.data; }
   std::filesystem::path UserDocumentPath() const;
 
   // ------------------------------------------------------------------------------------------
@@ -315,8 +315,7 @@ class Trainer {
   RandomSource& random_;
   const CodeTable* codeTable_ = nullptr;
   ScramblerState scrambler_;
-  std::filesystem::path programFolder_;
-  std::filesystem::path workFolder_;
+  ProgramFolders folders_;
   bool documentUsable_ = false;
   bool saveFailureShown_ = false;
   std::set<std::string> oversizedLibrariesShown_;

@@ -1,10 +1,12 @@
-// The unit help shown on the library panel; the document lives beside the program.
+// The unit help shown on the library panel; the learner's edited copy, or the one shipped.
 
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer {
 
-void Trainer::LoadUnitHelpDocument() { unitHelp_.Load(programFolder_ / "help" / "unithelp.txt"); }
+void Trainer::LoadUnitHelpDocument() {
+  unitHelp_.Load(folders_.learner / "help" / "unithelp.txt", folders_.data / "help" / "unithelp.txt");
+}
 
 std::string Trainer::UnitHelpOf(std::string_view helpKey) {
   bool added = false;

@@ -8,7 +8,7 @@
 
 namespace zm::trainer {
 
-void UnitHelpDocument::Load(const std::filesystem::path& path) {
+void UnitHelpDocument::Load(const std::filesystem::path& path, const std::filesystem::path& shipped) {
   path_ = path;
   entries_ = {};
   current_ = {};
@@ -16,14 +16,16 @@ void UnitHelpDocument::Load(const std::filesystem::path& path) {
   document_.reset();
   buffer_.clear();
   std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) {
+  const std::filesystem::path& source =
+      shipped.empty() || std::filesystem::exists(path, error) || error ? path : shipped;
+  if (!std::filesystem::exists(source, error) && !error) {
     pugi::xml_node declaration = document_.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "gb2312";
     entries_ = document_.append_child("UnitHelp").append_child("Entries");
     return;
   }
-  if (LoadXmlFile(path, buffer_, document_)) entries_ = ElementFrom(document_.document_element().first_child());
+  if (LoadXmlFile(source, buffer_, document_)) entries_ = ElementFrom(document_.document_element().first_child());
 }
 
 std::string UnitHelpDocument::HelpOf(std::string_view key, bool& added) {

@@ -14,8 +14,9 @@ class UnitHelpDocument {
  public:
   // A missing file starts an empty document, written when something is first added. A file
   // that cannot be read or parsed, or has no entry list, leaves the help empty, and nothing is
-  // ever written over it.
-  void Load(const std::filesystem::path& path);
+  // ever written over it. While `path` does not exist, the help is read from `shipped` (when
+  // given), the copy installed with the program; it is always written to `path`.
+  void Load(const std::filesystem::path& path, const std::filesystem::path& shipped = {});
   bool Loaded() const { return static_cast<bool>(entries_); }
 
   // The help text of `key` (empty when none); its entry becomes the current one. A key without

@@ -44,7 +44,7 @@ bool Trainer::BackupUnitRecords() {
   if (children.size() < kTestChildren || *children[0].text().get() == '\0') return false;
   const std::string& unitName = view.LabelLibName;
   if (!IsSafeBackupName(unitName)) return false;
-  const std::filesystem::path users = workFolder_ / "users";
+  const std::filesystem::path users = folders_.work / "users";
   std::error_code ec;
   std::filesystem::create_directories(users, ec);
   bool written = true;
@@ -60,7 +60,7 @@ bool Trainer::RestoreUnitRecords() {
   const std::string& unitName = view.LabelLibName;
   if (children.size() < kTestChildren || !IsSafeBackupName(unitName)) return false;
   for (std::size_t i = 0; i < kTestChildren; ++i) {
-    const std::filesystem::path path = BackupPath(workFolder_ / "users", unitName, i);
+    const std::filesystem::path path = BackupPath(folders_.work / "users", unitName, i);
     const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
       // Without the unnumbered file there is no backup; a later file missing stops the restore

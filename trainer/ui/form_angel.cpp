@@ -8,7 +8,7 @@ TFormAngel::TFormAngel(TFormMain& main) {
   setObjectName("TFormAngel");
   Trainer& core = main.Core();
   // A missing table leaves it empty: words then have no code to drill, and nothing else fails.
-  table_.LoadCodeTable(core.Scrambler(), core.ProgramFolder());
+  table_.LoadCodeTable(core.Scrambler(), core.DataFolder());
   core.SetCodeTable(&table_);
 }
 

@@ -18,8 +18,10 @@
 
 namespace zm::trainer {
 
-TFormHelp::TFormHelp(std::filesystem::path workFolder, const std::filesystem::path& programFolder)
-    : workFolder_(std::move(workFolder)) {
+TFormHelp::TFormHelp(const ProgramFolders& folders)
+    : helpFile_(folders.work / "help" / "help.txt"),
+      // Run from the program folder, the help is read where it is written.
+      shippedHelpFile_(folders.perUser ? folders.data / "help" / "help.txt" : helpFile_) {
   setObjectName("TFormHelp");
   setWindowTitle(QStringLiteral("青禾学苑 帮助"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -29,7 +31,7 @@ TFormHelp::TFormHelp(std::filesystem::path workFolder, const std::filesystem::pa
   Image2 = new QLabel(this);
   Image2->setObjectName("Image2");
   Image2->setGeometry(0, 0, 776, 497);
-  ShowProgramPicture(Image2, programFolder, QStringLiteral("help_background.png"), QColor(0xE6, 0xE7, 0xE8));
+  ShowProgramPicture(Image2, folders.data, QStringLiteral("help_background.png"), QColor(0xE6, 0xE7, 0xE8));
   // The window has no caption: the picture moves it.
   EventHook::Install(Image2, [this](QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) StartWindowDrag(Image2, *static_cast<QMouseEvent*>(event));
@@ -66,7 +68,7 @@ TFormHelp::TFormHelp(std::filesystem::path workFolder, const std::filesystem::pa
 }
 
 void TFormHelp::Open(bool editable) {
-  help_.LoadHelpDocument(workFolder_ / "help" / "help.txt");
+  help_.LoadHelpDocument(helpFile_, shippedHelpFile_);
   help_.ShowHelpTopic();
   MemoHelp->setReadOnly(!editable);
   Render();

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "common/program_folders.h"
 #include "trainer/core/general_help.h"
 
 class QLabel;
@@ -18,8 +19,9 @@ class TFormHelp : public QWidget {
   Q_OBJECT
 
  public:
-  // help/help.txt is taken from `workFolder`, the pictures from `programFolder`.
-  TFormHelp(std::filesystem::path workFolder, const std::filesystem::path& programFolder);
+  // help/help.txt is read from and written to the work folder (read as shipped until the
+  // learner's own copy exists), the pictures come from the data folder.
+  explicit TFormHelp(const ProgramFolders& folders);
 
   // Loads the help afresh and shows the topic shown last; `editable` after ":MODIFYHELP".
   void Open(bool editable);
@@ -44,7 +46,8 @@ class TFormHelp : public QWidget {
   void MemoHelpChange();
   void SpeedButton1Click();
 
-  std::filesystem::path workFolder_;
+  std::filesystem::path helpFile_;
+  std::filesystem::path shippedHelpFile_;
   GeneralHelp help_;
 };
 

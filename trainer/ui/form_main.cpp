@@ -18,8 +18,8 @@
 
 namespace zm::trainer {
 
-TFormMain::TFormMain(std::filesystem::path programFolder, QWidget* launcher)
-    : programFolder_(std::move(programFolder)),
+TFormMain::TFormMain(ProgramFolders folders, QWidget* launcher)
+    : dataFolder_(folders.data),
       launcher_(launcher),
       random_(RandomSeededFromClock()),
       hotKeys_(GlobalHotKeys::Create()) {
@@ -29,14 +29,14 @@ TFormMain::TFormMain(std::filesystem::path programFolder, QWidget* launcher)
   BuildSettingsPanel();
   ConnectHintsAndLookup();
   ConnectHelp();
-  setWindowIcon(QIcon(QString::fromStdString((programFolder_ / "images" / "rootdrill.png").string())));
+  setWindowIcon(QIcon(QString::fromStdString((dataFolder_ / "images" / "rootdrill.png").string())));
   connect(TimerClock, &QTimer::timeout, this, &TFormMain::TimerClockTimer);
   connect(TimerPrompt, &QTimer::timeout, this, &TFormMain::TimerPromptTimer);
   connect(hotKeys_.get(), &GlobalHotKeys::Pressed, this, &TFormMain::HotKeyMessage);
   // Key preview: every key released in this window reaches the drill's key handler first.
   qApp->installEventFilter(this);
 
-  core_ = std::make_unique<Trainer>(*this, clock_, random_, programFolder_, std::filesystem::current_path());
+  core_ = std::make_unique<Trainer>(*this, clock_, random_, std::move(folders));
   Handle([this] { core_->FormCreate(); });
   TimerClock->start();
 }

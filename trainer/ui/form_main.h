@@ -42,7 +42,7 @@ class TFormMain : public QWidget, public TrainerHost {
  public:
   // Builds the window and runs its creation step, which loads the learner's document.
   // `launcher` is the splash window, whose visibility decides about the show/hide hot key.
-  TFormMain(std::filesystem::path programFolder, QWidget* launcher);
+  TFormMain(ProgramFolders folders, QWidget* launcher);
   ~TFormMain() override;
 
   Trainer& Core() { return *core_; }
@@ -130,7 +130,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void EditInputChange(const QString& text);
   void ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event);
 
-  std::filesystem::path programFolder_;
+  std::filesystem::path dataFolder_;  // the pictures
   QWidget* launcher_;
   SystemClock clock_;
   SeededRandom random_;

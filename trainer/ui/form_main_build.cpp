@@ -98,7 +98,7 @@ void TFormMain::BuildMainPanel() {
   PanelMain = AddPanel(this, "PanelMain", QRect((968 - 793) / 2, (577 - 532) / 2, 793, 532));
   Fill(PanelMain, kMainPanelColour);
   ImageBackground = AddLabel(PanelMain, "ImageBackground", QString(), QRect(0, 0, 793, 532));
-  ShowProgramPicture(ImageBackground, programFolder_, QStringLiteral("main_background.png"), kMainPanelColour);
+  ShowProgramPicture(ImageBackground, dataFolder_, QStringLiteral("main_background.png"), kMainPanelColour);
   MovesWindow(ImageBackground);
 
   const QFont titleFace = PixelFace(QStringLiteral("隶书"), 27);
@@ -183,7 +183,7 @@ void TFormMain::BuildButtons() {
 void TFormMain::BuildItemPanel() {
   PanelText = AddPanel(PanelMain, "PanelText", QRect(207, 200, 585, 230));
   ImageText = AddLabel(PanelText, "ImageText", QString(), QRect(0, 0, 585, 230));
-  ShowProgramPicture(ImageText, programFolder_, QStringLiteral("item_background.png"), Qt::white);
+  ShowProgramPicture(ImageText, dataFolder_, QStringLiteral("item_background.png"), Qt::white);
   MovesWindow(ImageText);
 
   RichEditC = AddTextPane(PanelText, "RichEditC", QRect(8, 12, 569, 72));
@@ -234,8 +234,8 @@ void TFormMain::BuildItemPanel() {
   PanelZmTable->setLineWidth(2);
   Imagezm1 = AddLabel(PanelZmTable, "Imagezm1", QString(), QRect(0, 0, 576, 486));
   Imagezm2 = AddLabel(PanelZmTable, "Imagezm2", QString(), QRect(0, 0, 576, 486));
-  ShowProgramPicture(Imagezm1, programFolder_, QStringLiteral("keytable1.png"), Qt::white);
-  ShowProgramPicture(Imagezm2, programFolder_, QStringLiteral("keytable2.png"), Qt::white);
+  ShowProgramPicture(Imagezm1, dataFolder_, QStringLiteral("keytable1.png"), Qt::white);
+  ShowProgramPicture(Imagezm2, dataFolder_, QStringLiteral("keytable2.png"), Qt::white);
 }
 
 void TFormMain::BuildTestPane() {

@@ -42,7 +42,7 @@ void TFormMain::BuildSettingsPanel() {
   PanelSetup->setFrameShape(QFrame::Panel);
   PanelSetup->setFrameShadow(QFrame::Raised);
   ImageSetup = AddLabel(PanelSetup, "ImageSetup", QString(), QRect(0, 0, kPanelWidth, kPanelHeight));
-  ShowProgramPicture(ImageSetup, programFolder_, QStringLiteral("setup_background.png"), kPanelColour);
+  ShowProgramPicture(ImageSetup, dataFolder_, QStringLiteral("setup_background.png"), kPanelColour);
   QLabel* title = AddLabel(PanelSetup, "LabelSetupTitle", QStringLiteral("参数设置"), QRect(0, 8, kPanelWidth, 30));
   title->setAlignment(Qt::AlignCenter);
   title->setFont(PixelFace(QStringLiteral("宋体"), 19));

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <filesystem>
 
+#include "common/program_folders.h"
 #include "platform/designed_faces.h"
+#include "platform/folder_problem_text.h"
 #include "platform/root_font.h"
 #include "trainer/ui/about_box.h"
 #include "trainer/ui/form_angel.h"
@@ -16,21 +18,30 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("rootdrill"));
-  const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-  zm::RegisterRootFont(programFolder);
+  const QString caption = QStringLiteral("  青禾学苑");
   zm::InstallDesignedFaces();
   try {
-    zm::trainer::TFormStart launcher(programFolder);
-    zm::trainer::TFormMain main(programFolder, &launcher);
+    const zm::ProgramFolders folders = zm::ProgramFoldersOfProcess(argv[0]);
+    // Without a place for the learner's document every answer would be lost; the learner is
+    // told where and why before any training starts.
+    if (const auto problem = zm::PrepareLearnerFolder(folders)) {
+      QMessageBox::critical(nullptr, caption,
+                            zm::FolderProblemText(*problem) +
+                                QStringLiteral("\n青禾学苑要在这里保存你的学习进度，请检查后再启动。"));
+      return 1;
+    }
+    zm::RegisterRootFont(folders.data);
+    zm::trainer::TFormStart launcher(folders.data);
+    zm::trainer::TFormMain main(folders, &launcher);
     launcher.SetMainForm(&main);
-    zm::trainer::TFormHelp help(std::filesystem::current_path(), programFolder);
+    zm::trainer::TFormHelp help(folders);
     zm::trainer::TFormAngel angel(main);
-    zm::trainer::TAboutBox about(programFolder);
+    zm::trainer::TAboutBox about(folders.data);
     main.SetHelpWindows(&help, &about);
     launcher.ShowSplash();
     return QApplication::exec();
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("  青禾学苑"), QString::fromLocal8Bit(e.what()));
+    QMessageBox::critical(nullptr, caption, QString::fromLocal8Bit(e.what()));
     return 1;
   }
 }
