@@ -18,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   stress-ng
   dpkg-dev file fakeroot desktop-file-utils appstream lintian groff-base man-db
+  librsvg2-bin
 )
 
 missing=()

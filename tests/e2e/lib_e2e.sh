@@ -120,6 +120,67 @@ e2e_start_codepeek() {
     e2e_fail "codepeek showed no window; its output: $(cat "$WORK/codepeek.log")"
 }
 
+# e2e_codepeek_line: the second line of the code box, read through the primary selection by a
+# triple click.
+e2e_codepeek_line() {
+  eval "$(xdotool getwindowgeometry --shell "$CODEPEEK_WINDOW")"
+  e2e_line_at $((X + 2 + 123)) $((Y + 2 + 25))
+}
+
+# e2e_wait_codepeek_line EXPECTED...: waits until the code box's line is one of EXPECTED; sets
+# LINE.
+e2e_wait_codepeek_line() {
+  eval "$(xdotool getwindowgeometry --shell "$CODEPEEK_WINDOW")"
+  e2e_wait_line_at $((X + 2 + 123)) $((Y + 2 + 25)) "$@"
+}
+
+# e2e_codepeek_enter TEXT [KEYS]: enters TEXT into the input box as an input method commits it,
+# pasted with Ctrl+V after KEYS. xdotool types a character missing from the keyboard map by
+# mapping it to a spare key for a moment, and a program slow to read its events (the sanitizer
+# build) may read that key after the mapping has changed again and take another character or
+# none.
+e2e_codepeek_enter() {
+  eval "$(xdotool getwindowgeometry --shell "$CODEPEEK_WINDOW")"
+  printf '%s' "$1" | xclip -selection clipboard
+  xdotool mousemove $((X + 2 + 123)) $((Y + 2 + 79)) click 1
+  xdotool key ${2:-} ctrl+v
+}
+
+# e2e_codepeek_lookup TEXT EXPECTED...: puts TEXT in place of the input until the code box's
+# line is one of EXPECTED; sets LINE. What is entered before the dictionary has come from its
+# loading thread is not looked up, so the entry is made again until the answer shows.
+e2e_codepeek_lookup() {
+  local text=$1 expected deadline=$((SECONDS + 30))
+  shift
+  while :; do
+    e2e_codepeek_enter "$text" ctrl+a
+    LINE=$(e2e_codepeek_line)
+    for expected in "$@"; do [ "$LINE" = "$expected" ] && return 0; done
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
+
+# e2e_codepeek_menu KEYS...: opens the menu by a right click on the code box and presses KEYS.
+e2e_codepeek_menu() {
+  eval "$(xdotool getwindowgeometry --shell "$CODEPEEK_WINDOW")"
+  local before
+  before=$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)
+  xdotool mousemove $((X + 2 + 123)) $((Y + 2 + 10)) click 3
+  # The keys are the menu's only once it is open: one more visible window of codepeek.
+  for _ in $(seq 1 150); do
+    [ "$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  xdotool key "$@"
+}
+
+# e2e_quit_codepeek WHAT: quits with the menu's last item, 退　出, and waits for the end.
+e2e_quit_codepeek() {
+  e2e_codepeek_menu Up Return
+  e2e_wait_exit "$CODEPEEK_PID" "$1: codepeek, after 退　出 on its menu," "$WORK/codepeek.log"
+}
+
 # e2e_start_rootdrill: starts rootdrill from $WORK, clicks its splash to hand over at once and
 # waits for the main window; sets ROOTDRILL_PID and ROOTDRILL_WINDOW.
 ROOTDRILL_TITLE="^青禾学苑$"

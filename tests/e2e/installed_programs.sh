@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The programs as a package installs them: this build's .deb is unpacked with dpkg-deb (nothing
+# is installed) into a tree that nothing may write to, and rootdrill and codepeek run from it
+# with a home of their own. The first start makes the learner's document from the shipped one,
+# a quit saves it there and the next start goes on from it; codepeek keeps its settings in the
+# configuration folder and reads them back; the data come from the unpacked share/qinghe/; a home
+# that cannot take the user's files is told; and nothing is written inside the unpacked tree or
+# the current folder.
+source "$E2E_LIB"
+# Root writes past file modes: a read-only mount, where one may be made, stops it as well.
+if [ -z "${E2E_PRIVATE_MOUNTS:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+  E2E_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0"
+fi
+deb=$(find "$DEB_DIR" -maxdepth 1 -name 'qinghe_*.deb' | head -n 1)
+[ -n "$deb" ] || e2e_fail "no package in $DEB_DIR"
+
+WORK=$(mktemp -d /tmp/zm-e2e.XXXXXX)
+root="$WORK/root"
+trap 'umount "$root" 2>/dev/null; chmod -R u+w "$root" 2>/dev/null; e2e_cleanup' EXIT
+dpkg-deb -x "$deb" "$root"
+chmod -R a-w "$root"
+if [ -n "${E2E_PRIVATE_MOUNTS:-}" ]; then
+  mount --bind "$root" "$root" 2>/dev/null && mount -o remount,bind,ro "$root" 2>/dev/null || true
+fi
+# Every entry of the tree with its kind, mode, size and time, and every file's checksum.
+tree_state() {
+  (cd "$root" && find . -printf '%p %y %m %s %T@\n' | sort && find . -type f -exec sha256sum {} + | sort)
+}
+tree_state >"$WORK/tree.before"
+
+export HOME="$WORK/home"
+export XDG_DATA_HOME="$HOME/data" XDG_CONFIG_HOME="$HOME/config"
+mkdir -p "$HOME" "$WORK/current"
+cd "$WORK/current"
+own="$XDG_DATA_HOME/qinghe"
+shipped="$root/usr/share/qinghe"
+e2e_start_display
+
+start_rootdrill() {
+  ("$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
+  ROOTDRILL_PID=$!
+  E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
+  e2e_enter_rootdrill
+}
+saved_document() {
+  "$root/usr/bin/zmcodec" decode "$own/users/user0.dat" "$WORK/saved.xml" --utf8
+  cat "$WORK/saved.xml"
+}
+
+# The first start: the learner's document is the shipped one, which trains 笔画.
+start_rootdrill
+cmp -s "$shipped/users/user0.dat" "$own/users/user0.dat" ||
+  e2e_fail "the first start did not copy the shipped document to $own/users/"
+saved_document | grep -q '<Train LibName="笔画"' || e2e_fail "the shipped document does not train 笔画"
+e2e_click_rootdrill 102 318  # 选择单元库
+e2e_click_rootdrill 48 131   # the radio button 副根
+e2e_click_rootdrill 390 511  # 开始训练
+xdotool type --delay 120 ':saveuser0'
+xdotool key Return
+e2e_quit_rootdrill
+saved_document | grep -q '<Train LibName="副根"' || e2e_fail "the quit did not save the unit: $(grep '<Train' "$WORK/saved.xml")"
+[ -s "$own/users/user0.txt" ] || e2e_fail ":SAVEUSER0 wrote no $own/users/user0.txt"
+
+# The second start goes on in 副根: a start from the shipped document would save 笔画 again.
+start_rootdrill
+e2e_quit_rootdrill
+saved_document | grep -q '<Train LibName="副根"' || e2e_fail "the second start did not read the saved document back"
+echo "rootdrill: ok"
+
+start_codepeek() {
+  ("$root/usr/bin/codepeek" >"$WORK/codepeek.log" 2>&1) &
+  CODEPEEK_PID=$!
+  E2E_PIDS="${E2E_PIDS:-} $CODEPEEK_PID"
+  CODEPEEK_WINDOW=$(e2e_wait_window "$CODEPEEK_TITLE") ||
+    e2e_fail "codepeek showed no window; its output: $(cat "$WORK/codepeek.log")"
+}
+ini="$XDG_CONFIG_HOME/qinghe/codepeek.ini"
+# The first start writes a new settings file; codes show in small letters.
+start_codepeek
+[ -s "$ini" ] || e2e_fail "codepeek wrote no $ini"
+e2e_codepeek_lookup 郑码 "郑码：uggx" || e2e_fail "the code box shows '$LINE', not the shipped table's code"
+e2e_codepeek_menu Down Down Return  # 编码大写显示
+for _ in $(seq 1 100); do grep -q 'UpCase="1"' "$ini" && break; sleep 0.1; done
+e2e_quit_codepeek "the first start"
+grep -q 'UpCase="1"' "$ini" || e2e_fail "capital codes were not saved: $(cat "$ini")"
+
+# The second start reads the settings back: codes in capitals.
+start_codepeek
+e2e_codepeek_lookup 郑码 "郑码：UGGX" || e2e_fail "the second start shows '$LINE'"
+e2e_quit_codepeek "the second start"
+echo "codepeek: ok"
+
+# A home below a file cannot take the user's files. rootdrill says where and why and ends before
+# any training, so no progress is lost; codepeek says its settings are not kept and looks up.
+printf 'not a folder' >"$WORK/file"
+export HOME="$WORK/file/home" XDG_DATA_HOME="" XDG_CONFIG_HOME=""
+("$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
+ROOTDRILL_PID=$!
+E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
+e2e_dismiss_message_box 30 || e2e_fail "rootdrill did not tell that the home cannot take its files"
+status=0
+for _ in $(seq 1 300); do kill -0 "$ROOTDRILL_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$ROOTDRILL_PID" || status=$?
+[ "$status" = 1 ] || e2e_fail "rootdrill ended with status $status after its message"
+start_codepeek_told() {
+  ("$root/usr/bin/codepeek" >"$WORK/codepeek.log" 2>&1) &
+  CODEPEEK_PID=$!
+  E2E_PIDS="${E2E_PIDS:-} $CODEPEEK_PID"
+  local box
+  box=$(e2e_wait_window "^codepeek$" 30) || e2e_fail "codepeek did not tell that its settings are not kept"
+  xdotool windowfocus --sync "$box" key Return
+  CODEPEEK_WINDOW=$(e2e_wait_window "$CODEPEEK_TITLE") || e2e_fail "codepeek showed no strip after its message"
+}
+start_codepeek_told
+e2e_codepeek_lookup 郑码 "郑码：uggx" || e2e_fail "without a home the code box shows '$LINE'"
+e2e_quit_codepeek "without a home"
+[ "$(cat "$WORK/file")" = "not a folder" ] || e2e_fail "the file under the home was changed"
+echo "a home that cannot take the files: ok"
+
+tree_state >"$WORK/tree.after"
+diff "$WORK/tree.before" "$WORK/tree.after" >&2 || e2e_fail "the unpacked tree changed"
+[ -z "$(ls -A "$WORK/current")" ] || e2e_fail "files in the current folder: $(ls -A "$WORK/current")"
+echo "the installed programs: ok"
