@@ -16,12 +16,22 @@ deb=$(find "$DEB_DIR" -maxdepth 1 -name 'qinghe_*.deb' | head -n 1)
 
 WORK=$(mktemp -d /tmp/zm-e2e.XXXXXX)
 root="$WORK/root"
-trap 'umount "$root" 2>/dev/null; chmod -R u+w "$root" 2>/dev/null; e2e_cleanup' EXIT
+staged="$WORK/staged"
+trap 'for tree in "$root" "$staged"; do umount "$tree" 2>/dev/null; chmod -R u+w "$tree" 2>/dev/null; done; e2e_cleanup' EXIT
+# make_read_only TREE: no file mode lets anyone write into TREE, nor, where mounting is
+# permitted, does its mount; fails when TREE still takes a file.
+make_read_only() {
+  chmod -R a-w "$1"
+  if [ -n "${E2E_PRIVATE_MOUNTS:-}" ]; then
+    mount --bind "$1" "$1" 2>/dev/null && mount -o remount,bind,ro "$1" 2>/dev/null || true
+  fi
+  if (: >"$1/probe") 2>/dev/null; then
+    rm -f "$1/probe"
+    return 1
+  fi
+}
 dpkg-deb -x "$deb" "$root"
-chmod -R a-w "$root"
-if [ -n "${E2E_PRIVATE_MOUNTS:-}" ]; then
-  mount --bind "$root" "$root" 2>/dev/null && mount -o remount,bind,ro "$root" 2>/dev/null || true
-fi
+make_read_only "$root" || echo "note: root may write into the unpacked tree here; only the checksums watch it"
 # Every entry of the tree with its kind, mode, size and time, and every file's checksum.
 tree_state() {
   (cd "$root" && find . -printf '%p %y %m %s %T@\n' | sort && find . -type f -exec sha256sum {} + | sort)
@@ -89,6 +99,23 @@ start_codepeek
 e2e_codepeek_lookup 郑码 "郑码：UGGX" || e2e_fail "the second start shows '$LINE'"
 e2e_quit_codepeek "the second start"
 echo "codepeek: ok"
+
+# A read-only copy of the build's program folder reads its data where they are and keeps the
+# learner's files in the home all the same.
+cp -a "$PROGRAM_DIR/." "$staged/"
+if make_read_only "$staged"; then
+  export XDG_DATA_HOME="$HOME/data-staged"
+  ("$staged/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
+  ROOTDRILL_PID=$!
+  E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
+  e2e_enter_rootdrill
+  cmp -s "$staged/users/user0.dat" "$XDG_DATA_HOME/qinghe/users/user0.dat" ||
+    e2e_fail "a read-only program folder's document was not copied to $XDG_DATA_HOME/qinghe/users/"
+  e2e_quit_rootdrill
+  echo "a read-only program folder: ok"
+else
+  echo "note: root may write into the copied program folder here; the read-only copy is not tried"
+fi
 
 # A home below a file cannot take the user's files. rootdrill says where and why and ends before
 # any training, so no progress is lost; codepeek says its settings are not kept and looks up.
