@@ -17,13 +17,17 @@ deb=$(find "$DEB_DIR" -maxdepth 1 -name 'qinghe_*.deb' | head -n 1)
 WORK=$(mktemp -d /tmp/zm-e2e.XXXXXX)
 root="$WORK/root"
 staged="$WORK/staged"
-trap 'for tree in "$root" "$staged"; do umount "$tree" 2>/dev/null; chmod -R u+w "$tree" 2>/dev/null; done; e2e_cleanup' EXIT
+# The cleanup ends the programs, then takes the mounts away and the folder with them.
+trap 'chmod -R u+w "$root" "$staged" 2>/dev/null || true; e2e_cleanup' EXIT
 # make_read_only TREE: no file mode lets anyone write into TREE, nor, where mounting is
 # permitted, does its mount; fails when TREE still takes a file.
 make_read_only() {
   chmod -R a-w "$1"
   if [ -n "${E2E_PRIVATE_MOUNTS:-}" ]; then
-    mount --bind "$1" "$1" 2>/dev/null && mount -o remount,bind,ro "$1" 2>/dev/null || true
+    if mount --bind "$1" "$1" 2>/dev/null; then
+      E2E_MOUNTS="$1 ${E2E_MOUNTS:-}"
+      mount -o remount,bind,ro "$1" 2>/dev/null || true
+    fi
   fi
   if (: >"$1/probe") 2>/dev/null; then
     rm -f "$1/probe"
@@ -47,7 +51,7 @@ shipped="$root/usr/share/qinghe"
 e2e_start_display
 
 start_rootdrill() {
-  ("$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
+  (exec "$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
   ROOTDRILL_PID=$!
   E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
   e2e_enter_rootdrill
@@ -78,7 +82,7 @@ saved_document | grep -q '<Train LibName="副根"' || e2e_fail "the second start
 echo "rootdrill: ok"
 
 start_codepeek() {
-  ("$root/usr/bin/codepeek" >"$WORK/codepeek.log" 2>&1) &
+  (exec "$root/usr/bin/codepeek" >"$WORK/codepeek.log" 2>&1) &
   CODEPEEK_PID=$!
   E2E_PIDS="${E2E_PIDS:-} $CODEPEEK_PID"
   CODEPEEK_WINDOW=$(e2e_wait_window "$CODEPEEK_TITLE") ||
@@ -105,7 +109,7 @@ echo "codepeek: ok"
 cp -a "$PROGRAM_DIR/." "$staged/"
 if make_read_only "$staged"; then
   export XDG_DATA_HOME="$HOME/data-staged"
-  ("$staged/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
+  (exec "$staged/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
   ROOTDRILL_PID=$!
   E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
   e2e_enter_rootdrill
@@ -121,7 +125,7 @@ fi
 # any training, so no progress is lost; codepeek says its settings are not kept and looks up.
 printf 'not a folder' >"$WORK/file"
 export HOME="$WORK/file/home" XDG_DATA_HOME="" XDG_CONFIG_HOME=""
-("$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
+(exec "$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
 ROOTDRILL_PID=$!
 E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
 e2e_dismiss_message_box 30 || e2e_fail "rootdrill did not tell that the home cannot take its files"
@@ -130,7 +134,7 @@ for _ in $(seq 1 300); do kill -0 "$ROOTDRILL_PID" 2>/dev/null || break; sleep 0
 wait "$ROOTDRILL_PID" || status=$?
 [ "$status" = 1 ] || e2e_fail "rootdrill ended with status $status after its message"
 start_codepeek_told() {
-  ("$root/usr/bin/codepeek" >"$WORK/codepeek.log" 2>&1) &
+  (exec "$root/usr/bin/codepeek" >"$WORK/codepeek.log" 2>&1) &
   CODEPEEK_PID=$!
   E2E_PIDS="${E2E_PIDS:-} $CODEPEEK_PID"
   local box
