@@ -313,11 +313,52 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
       {"指", "扌匕日"}, {"刘", "文刂"}, {"就", "亠口小尤"}, {"得", "彳日一寸"}, {"作", "亻𠂉卜"}, {"高", "亠口同"},
       {"于", "一扌"}, {"告", "⺧口"}, {"先", "⺧儿"}, {"共", "龷八"}, {"黄", "龷由八"}, {"君", "尹口"}, {"以", "厶人"},
       {"复", "𠂉日夂"}, {"前", "䒑月刂"}, {"这", "辶文"}, {"进", "辶二川"}, {"选", "辶⺧儿"}, {"造", "辶⺧口"},
-      {"病", "疒一冂人"}, {"包", "勹己"}};
+      {"病", "疒一冂人"}, {"包", "勹己"}, {"都", "者阝"}, {"事", "扌口彐"}, {"官", "宀㠯"}, {"卷", "龹㔾"},
+      {"乐", "氏小"}, {"叫", "口丩"}, {"降", "阝夂㐄"}, {"巨", "匚コ"}, {"载", "𢦏车"}, {"泰", "𡗗氺"},
+      {"然", "⺼大丶灬"}, {"险", "阝人二⺍"}, {"烧", "火戈兀"}, {"帆", "巾凡"}, {"曲", "日刂"}, {"衣", "亠𧘇"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
     ASSERT_NE(it, lines.end()) << c;
     EXPECT_EQ(it->second.first, roots) << c;
+  }
+}
+
+// A root that writes a character with a typed split is taught with examples, each a character
+// written with that root and typed with the code its split gives; 曲 and 入 write only level 2
+// characters (蛐 ikk, 氽 odkv).
+TEST_F(DefaultDataSet, EveryRootThatWritesACharacterIsTaughtWithExamples) {
+  const auto lines = ReadDecompositionLines(*roots_);
+  const auto writtenWith = [&](const std::string& c, const Root* root) {
+    const auto it = lines.find(c);
+    if (it == lines.end()) return false;
+    const std::vector<std::string> glyphs = Utf8Chars(it->second.first);
+    return std::any_of(glyphs.begin(), glyphs.end(), [&](const std::string& g) { return roots_->Find(g) == root; });
+  };
+  std::set<const Root*> writing;
+  for (const auto& [c, split] : lines) {
+    if (split.second.size() < 2 || !index_->HasCode(c, CodeFromRootCodes(split.second))) continue;
+    for (const std::string& g : Utf8Chars(split.first)) writing.insert(roots_->Find(g));
+  }
+  EXPECT_TRUE(writing.count(roots_->Find("曲")) && writing.count(roots_->Find("入")));
+  const std::string kExamples = "例字：";
+  for (const pugi::xml_node item : LibDef("全部字根").children()) {
+    const std::string c = item.attribute("c").value();  // 丨（亅）: the root and its similar forms
+    const Root* root = roots_->Find(Utf8Chars(c).front());
+    ASSERT_TRUE(root) << c;
+    if (!writing.count(root)) continue;
+    const std::string a = item.attribute("a").value();
+    const std::size_t at = a.find(kExamples);
+    ASSERT_NE(at, std::string::npos) << c << ": " << a;
+    // "例字：他 nyi　什 ned", the examples set apart by an ideographic space.
+    std::string examples = a.substr(at + kExamples.size());
+    for (std::size_t space; (space = examples.find("　")) != std::string::npos;) examples.replace(space, std::string("　").size(), " ");
+    std::istringstream words(examples);
+    int shown = 0;
+    for (std::string example, code; words >> example >> code; ++shown) {
+      EXPECT_TRUE(writtenWith(example, root)) << c << ": " << example;
+      EXPECT_TRUE(index_->HasCode(example, code)) << c << ": " << example << " " << code;
+    }
+    EXPECT_GE(shown, 1) << c << ": " << a;
   }
 }
 

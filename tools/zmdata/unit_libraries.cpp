@@ -127,15 +127,15 @@ class UnitBuilder {
     return items;
   }
 
-  // "单人旁。例字：他 nyi　什 ned": the root's name and characters written with it.
-  // A split may extend a code the table gives only short (包 ry → ryyy); the units teach only
-  // codes a learner types.
+  // "单人旁。例字：他 nyi　什 ned": the root's name and characters written with it, the most
+  // frequent first; a few roots write no level 1 character (曲 蛐, 入 氽). A split may extend a
+  // code the table gives only short (包 ry → ryyy); the units teach only codes a learner types.
   bool Typed(const std::string& c, const Decomposition& d) const { return src_.index.HasCode(c, d.code); }
 
   std::string RootExamples(const Root& root) const {
     std::string text = root.name.empty() ? "" : root.name + "。";
     int shown = 0;
-    for (const std::string& c : RankedCharacters(1)) {
+    for (const std::string& c : RankedCharacters(0)) {
       const auto it = src_.decompositions.find(c);
       if (it == src_.decompositions.end() || it->second.roots.size() < 2 || !Typed(c, it->second)) continue;
       const auto& uses = it->second.roots;
