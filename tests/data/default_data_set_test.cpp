@@ -285,7 +285,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level2 += Gb2312Level(c) == 2;
   }
   EXPECT_GE(level1, 2985);
-  EXPECT_GE(level2, 1629);
+  EXPECT_GE(level2, 1851);
   const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
