@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/atomic_file.h"
 #include "common/code_table.h"
 #include "common/cp936_text.h"
 #include "common/decomp_table.h"
@@ -20,6 +21,15 @@ bool NeedFile(benchmark::State& state, const std::filesystem::path& file) {
   state.SkipWithError(("missing " + file.string() + ": build the default data first").c_str());
   return false;
 }
+
+// The yardstick of the two below: the same file read into a string, nothing else.
+void BM_ReadPlain(benchmark::State& state) {
+  const auto file = kProgramDir / "data" / "zmmb.en";
+  if (!NeedFile(state, file)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(zm::ReadWholeFile(file));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+}
+BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
 
 void BM_ReadScrambled(benchmark::State& state) {
   const auto file = kProgramDir / "data" / "zmmb.en";

@@ -1,6 +1,7 @@
 #include "common/scrambler.h"
 
 #include "common/atomic_file.h"
+#include "common/key_stream.h"
 
 namespace zm {
 namespace {
@@ -29,9 +30,7 @@ std::uint8_t ScrambleByte(ScramblerState& state, std::uint8_t byte) {
 
 void ScrambleText(ScramblerState& state, std::string& bytes) {
   SeedScrambler(state, kScramblerSeed);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    bytes[i] = static_cast<char>(ScrambleByte(state, static_cast<std::uint8_t>(bytes[i])));
-  }
+  SharedKeyStream().Apply(bytes.data(), bytes.size());
 }
 
 std::optional<std::string> ReadScrambled(ScramblerState& state, const std::filesystem::path& path) {

@@ -29,8 +29,9 @@ void SeedScrambler(ScramblerState& state, std::int32_t seed);
 std::int32_t ScramblerDraw(ScramblerState& state, std::int32_t bound);
 std::uint8_t ScrambleByte(ScramblerState& state, std::uint8_t byte);
 
-// Scrambles (or, since XOR is its own inverse, unscrambles) a whole text in place, starting
-// from a freshly seeded state.
+// Scrambles (or, since XOR is its own inverse, unscrambles) a whole text in place, with the key
+// bytes of a freshly seeded generator. They come from the process's shared key stream, drawn
+// once, so `state` is only seeded, like every operation's state, and not stepped through.
 void ScrambleText(ScramblerState& state, std::string& bytes);
 
 // The whole plain text of the file, however long, or nothing when it cannot be opened. Callers
