@@ -24,8 +24,8 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts in, replacing each byte that cannot be converted with `replacement` (in the
-  // target encoding) and going on after it.
-  std::string Convert(std::string_view in, std::string_view replacement) {
+  // target encoding) and going on after it; without a replacement, none.
+  std::optional<std::string> Convert(std::string_view in, std::optional<std::string_view> replacement) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     out.reserve(in.size() * 2 + 8);
@@ -40,7 +40,8 @@ class Converter {
       if (rc != static_cast<std::size_t>(-1)) break;
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL: skip one unit of input and mark the loss.
-      out.append(replacement);
+      if (!replacement) return std::nullopt;
+      out.append(*replacement);
       iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       const std::size_t skip = skipUnit_ < srcLeft ? skipUnit_ : srcLeft;
       src += skip;
@@ -87,7 +88,7 @@ std::u16string BytesToU16(const std::string& le) {
 }  // namespace
 
 std::u16string Cp936ToUtf16(std::string_view bytes) {
-  return BytesToU16(Gb18030ToUtf16().Convert(bytes, kUtf16Replacement));
+  return BytesToU16(*Gb18030ToUtf16().Convert(bytes, kUtf16Replacement));
 }
 
 std::string Utf16ToCp936(std::u16string_view text) {
@@ -96,14 +97,18 @@ std::string Utf16ToCp936(std::u16string_view text) {
     le[2 * i] = static_cast<char>(text[i] & 0xFF);
     le[2 * i + 1] = static_cast<char>(text[i] >> 8);
   }
-  return Utf16ToGb18030().Convert(le, "?");
+  return *Utf16ToGb18030().Convert(le, "?");
 }
 
 std::string Cp936ToUtf8(std::string_view bytes) {
-  return Gb18030ToUtf8().Convert(bytes, kUtf8Replacement);
+  return *Gb18030ToUtf8().Convert(bytes, kUtf8Replacement);
 }
 
-std::string Utf8ToCp936(std::string_view utf8) { return Utf8ToGb18030().Convert(utf8, "?"); }
+std::string Utf8ToCp936(std::string_view utf8) { return *Utf8ToGb18030().Convert(utf8, "?"); }
+
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8) {
+  return Utf8ToGb18030().Convert(utf8, std::nullopt);
+}
 
 std::size_t Cp936CharLength(std::string_view bytes, std::size_t pos) {
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };

@@ -5,6 +5,7 @@
 // (where root glyphs live) to the Private Use Area.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ std::string Utf16ToCp936(std::u16string_view text);
 
 std::string Cp936ToUtf8(std::string_view bytes);
 std::string Utf8ToCp936(std::string_view utf8);
+// The code page 936 form of a UTF-8 text, or none when any of its characters has none: for a
+// key that must be found as it was written, a '?' in its place would be a different key.
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8);
 
 // Byte length of the character that starts at bytes[pos]: 1 for ASCII, 2 for a double-byte
 // character, 4 for a four-byte GB18030 sequence. A lead byte without its trail counts 1, so a

@@ -18,6 +18,17 @@ TEST(Cp936Text, ConvertsBothWaysWithTheRealBytes) {
   EXPECT_EQ(Utf16ToCp936(u"\uE000"), "\xAA\xA1");
 }
 
+TEST(Cp936Text, AnExactConversionHasNoneWhereACharacterHasNoForm) {
+  EXPECT_EQ(Utf8ToCp936Exact("郑码 ab"), G("郑码 ab"));
+  EXPECT_EQ(Utf8ToCp936Exact("𠀀"), G("𠀀"));  // four bytes, but a form
+  EXPECT_EQ(Utf8ToCp936Exact(""), "");
+  // U+E82B, a key of Debian's Zhengma table: the lenient conversion makes it "???".
+  EXPECT_EQ(Utf8ToCp936("\uE82B"), "???");
+  EXPECT_EQ(Utf8ToCp936Exact("\uE82B"), std::nullopt);
+  EXPECT_EQ(Utf8ToCp936Exact("郑\uE82B"), std::nullopt);
+  EXPECT_EQ(Utf8ToCp936Exact("\xFF"), std::nullopt);  // no UTF-8 either
+}
+
 TEST(Cp936Text, DamagedBytesAreMarkedNotDropped) {
   EXPECT_EQ(Cp936ToUtf16("a\x80z"), u"a\uFFFDz");
   EXPECT_EQ(Cp936ToUtf16("ab\xD6"), u"ab\uFFFD");  // lead byte cut off at the end

@@ -54,12 +54,28 @@ TEST(DebianTable, BadTablesAreRefusedWithTheLine) {
 
 TEST(CodeTableBuilder, AllCodesOfAKeyShortestFirstWithoutDuplicates) {
   CodeTable table;
-  table.LoadFromText(BuildCodeTableText(ParseDebianTable(kTable)));
+  const CodeTableText built = BuildCodeTableText(ParseDebianTable(kTable));
+  EXPECT_TRUE(built.skippedKeys.empty());
+  table.LoadFromText(built.text);
   EXPECT_EQ(table.CodeOf(G("郑")), "ugy uagy");
   EXPECT_EQ(table.CodeOf(G("郑码")), "uggx");
   EXPECT_EQ(table.CodeOf(G("一")), "a");
   EXPECT_EQ(table.CodeOf(G("𠀀")), "aaaa");
   EXPECT_EQ(table.EntryCount(), 5u);
+}
+
+TEST(CodeTableBuilder, KeysGb18030CannotEncodeAreLeftOutNotWrittenAsQuestionMarks) {
+  // Debian's table has a few keys in the Private Use Area, such as U+E82B (ciaa) and U+E816
+  // (gdaa), which GB18030 as glibc has it does not encode; a real "?" key stays.
+  const CodeTableText built =
+      BuildCodeTableText(ParseDebianTable("[Data]\nciaa \uE82B\nugy 郑\ngdaa \uE816\nqq ?\nciaa \uE82B\n"));
+  EXPECT_EQ(built.skippedKeys, (std::vector<std::string>{"\uE82B", "\uE816"}));
+  CodeTable table;
+  table.LoadFromText(built.text);
+  EXPECT_EQ(table.EntryCount(), 2u);
+  EXPECT_EQ(table.CodeOf(G("郑")), "ugy");
+  EXPECT_EQ(table.CodeOf("?"), "qq");
+  EXPECT_EQ(table.CodeOf("???"), std::nullopt);
 }
 
 }  // namespace

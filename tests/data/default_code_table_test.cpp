@@ -19,6 +19,10 @@ TEST(DefaultCodeTable, HoldsTheDebianTable) {
   EXPECT_EQ(table.CodeOf(G("郑码")), "uggx");
   EXPECT_EQ(table.CodeOf(G("一")), "a");
   EXPECT_EQ(table.CodeOf(G("的")), "d nkrs");
+  // Debian's keys in the Private Use Area (ciaa U+E82B and 13 more) have no GB18030 form: they
+  // are left out, not made "???" keys.
+  EXPECT_EQ(table.CodeOf("???"), std::nullopt);
+  EXPECT_EQ(table.CodeOf("?"), std::nullopt);
 }
 
 }  // namespace

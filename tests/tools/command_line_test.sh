@@ -38,4 +38,25 @@ expected=$'郑：ugy uagy\n郑码：uggx\n码：gxv gxvv\n郑：ugy uagy'
 if "$bin/zmcode" qqqqq >/dev/null; then fail "nothing found must exit 1"; fi
 if msg=$("$bin/zmcode" --data "$work/nodata" 郑 2>&1); then fail "missing data accepted"; fi
 [[ $msg == *"$work/nodata/data/zmmb.en"* ]] || fail "message does not name the file: $msg"
+# Debian's keys in the Private Use Area are not in the table as "???".
+if out=$("$bin/zmcode" '???'); then fail "'???' was found: $out"; fi
+[ -z "$out" ] || fail "zmcode '???' printed: $out"
+
+# Every tool answers --help and --version on standard output with status 0, and names an
+# unknown option in one line on standard error with status 2, whatever else stands beside it.
+for tool in zmcode zmcodec zmdata; do
+  out=$("$bin/$tool" --help) || fail "$tool --help ended with status $?"
+  [[ $out == "usage: $tool "* ]] || fail "$tool --help printed: $out"
+  out=$("$bin/$tool" --version) || fail "$tool --version ended with status $?"
+  [[ $out =~ ^$tool\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$tool --version printed: $out"
+  status=0
+  "$bin/$tool" --no-such-option 郑 >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "$tool --no-such-option ended with status $status"
+  [ ! -s "$work/out" ] || fail "$tool --no-such-option printed: $(cat "$work/out")"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- --no-such-option "$work/err" ||
+    fail "$tool --no-such-option said: $(cat "$work/err")"
+done
+# Text after -- is looked up even when it looks like an option.
+if out=$("$bin/zmcode" -- --help); then fail "zmcode -- --help found: $out"; fi
+[ -z "$out" ] || fail "zmcode -- --help printed: $out"
 echo "tools command line: ok"

@@ -1,5 +1,5 @@
 // zmcode: looks Zhengma codes up from a terminal, reading the same data files as the programs.
-//   zmcode [--data DIR] [--decomp] TEXT...
+//   zmcode [--data DIR] [--decomp] [--] TEXT...
 // Each argument is looked up as codepeek looks up a typed input: one result line "text：code"
 // per word, and for a word that is not in the table one per character of it that is.
 // --decomp adds the roots and base-root codes of a single character.
@@ -18,26 +18,49 @@
 #include "common/decomp_table.h"
 #include "common/program_folders.h"
 #include "lookup/core/word_lookup.h"
+#include "tools/tool_options.h"
+
+namespace {
+
+const zm::tools::Tool kTool{
+    "zmcode", "zmcode [--data DIR] [--decomp] [--] TEXT...",
+    "Looks up the Zhengma codes of characters and words: one line \"text：code\" per word, and for\n"
+    "a text that is not a word of the table one per character of it that is. Text is UTF-8.\n"
+    "  --data DIR   read DIR/data/zmmb.en (and zmcz.en) instead of the program folder's\n"
+    "  --decomp     add the roots and base-root codes of a single character\n"
+    "  --           what follows is text to look up, even when it begins with -\n"
+    "  --help       show this help\n"
+    "  --version    show the version\n"
+    "Exit status 1 when nothing at all was found.\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The data set the programs read: beside zmcode in a build, in share/ once installed.
   std::filesystem::path folder = zm::ProgramFoldersOfProcess(argv[0]).data;
   bool decomp = false;
   std::vector<std::string> texts;
+  bool options = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--data" && i + 1 < argc) {
+    if (!options || !zm::tools::IsOption(a)) {
+      texts.push_back(zm::Utf8ToCp936(a));
+    } else if (a == "--") {
+      options = false;
+    } else if (a == "--help") {
+      return zm::tools::ShowHelp(kTool);
+    } else if (a == "--version") {
+      return zm::tools::ShowVersion(kTool);
+    } else if (a == "--data") {
+      if (i + 1 == argc) return zm::tools::UsageError(kTool, "--data needs a folder");
       folder = argv[++i];
     } else if (a == "--decomp") {
       decomp = true;
     } else {
-      texts.push_back(zm::Utf8ToCp936(a));
+      return zm::tools::UnknownOption(kTool, a);
     }
   }
-  if (texts.empty()) {
-    std::fputs("usage: zmcode [--data DIR] [--decomp] TEXT...\n", stderr);
-    return 2;
-  }
+  if (texts.empty()) return zm::tools::UsageError(kTool, "no text to look up");
   const std::filesystem::path codeFile = folder / "data" / "zmmb.en";
   zm::ScramblerState state;
   zm::CodeTable codes;

@@ -1,6 +1,7 @@
 // zmcodec: turns a scrambled data file into plain text and back.
 //   zmcodec decode IN OUT [--utf8]   plain text of IN into OUT (--utf8: as UTF-8)
 //   zmcodec encode IN OUT [--utf8]   scrambled form of IN into OUT (--utf8: IN is UTF-8)
+// The options may stand anywhere; after "--" every argument is a name.
 // Unlike the programs, the tool keeps every byte, NULs included, so any file round-trips.
 
 #include <cstdio>
@@ -11,28 +12,45 @@
 #include "common/atomic_file.h"
 #include "common/cp936_text.h"
 #include "common/scrambler.h"
+#include "tools/tool_options.h"
 
 namespace {
 
-int Usage() {
-  std::fputs("usage: zmcodec decode|encode IN OUT [--utf8]\n", stderr);
-  return 2;
-}
+const zm::tools::Tool kTool{
+    "zmcodec", "zmcodec decode|encode [--utf8] [--] IN OUT",
+    "Turns a scrambled data file of the programs (data/zmmb.en, data/zmcz.en, users/user0.dat)\n"
+    "into plain text (decode) and plain text into a scrambled file (encode). Every byte is kept.\n"
+    "  --utf8       the plain text is UTF-8, converted from and to code page 936 on the way\n"
+    "  --           what follows are file names, even when they begin with -\n"
+    "  --help       show this help\n"
+    "  --version    show the version\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args;
   bool utf8 = false;
+  bool options = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--utf8") {
+    if (!options || !zm::tools::IsOption(a)) {
+      args.push_back(a);
+    } else if (a == "--") {
+      options = false;
+    } else if (a == "--help") {
+      return zm::tools::ShowHelp(kTool);
+    } else if (a == "--version") {
+      return zm::tools::ShowVersion(kTool);
+    } else if (a == "--utf8") {
       utf8 = true;
     } else {
-      args.push_back(a);
+      return zm::tools::UnknownOption(kTool, a);
     }
   }
-  if (args.size() != 3 || (args[0] != "decode" && args[0] != "encode")) return Usage();
+  if (args.empty() || (args[0] != "decode" && args[0] != "encode")) {
+    return zm::tools::UsageError(kTool, "decode or encode comes first");
+  }
+  if (args.size() != 3) return zm::tools::UsageError(kTool, "IN and OUT are two files");
   const bool decode = args[0] == "decode";
   const std::string in(args[1]);
   const std::string out(args[2]);

@@ -8,7 +8,7 @@
 
 namespace zm::data {
 
-std::string BuildCodeTableText(const DebianTable& table) {
+CodeTableText BuildCodeTableText(const DebianTable& table) {
   std::vector<std::string> order;
   std::unordered_map<std::string, std::vector<std::string>> codesOf;
   for (const DebianEntry& e : table.entries) {
@@ -18,13 +18,18 @@ std::string BuildCodeTableText(const DebianTable& table) {
       it->second.push_back(e.code);
     }
   }
-  std::string out;
+  CodeTableText built;
+  std::string& out = built.text;
   for (const std::string& text : order) {
-    const std::string key = Utf8ToCp936(text);
+    const std::optional<std::string> key = Utf8ToCp936Exact(text);
+    if (!key) {
+      built.skippedKeys.push_back(text);
+      continue;
+    }
     std::vector<std::string>& codes = codesOf[text];
     std::stable_sort(codes.begin(), codes.end(),
                      [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
-    out += key;
+    out += *key;
     out += '\t';
     for (std::size_t i = 0; i < codes.size(); ++i) {
       if (i) out += ' ';
@@ -32,7 +37,7 @@ std::string BuildCodeTableText(const DebianTable& table) {
     }
     out += "\r\n";
   }
-  return out;
+  return built;
 }
 
 }  // namespace zm::data

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "tools/zmdata/debian_table.h"
 
@@ -8,7 +9,13 @@ namespace zm::data {
 // The plain text of data/zmmb.en (code page 936): one line per character or word in the order
 // of its first appearance, key, TAB, all of its codes separated by single spaces, shortest
 // first (codes of one length keep the table's order), no duplicates. Characters beyond code
-// page 936 proper keep their four-byte GB18030 form, so every key of the table is there.
-std::string BuildCodeTableText(const DebianTable& table);
+// page 936 proper keep their four-byte GB18030 form. A key that GB18030 cannot encode at all
+// (the table has a few in the Private Use Area) is left out, never written with '?' in its
+// place, which would make it a different key.
+struct CodeTableText {
+  std::string text;
+  std::vector<std::string> skippedKeys;  // UTF-8, in the table's order
+};
+CodeTableText BuildCodeTableText(const DebianTable& table);
 
 }  // namespace zm::data

@@ -39,11 +39,40 @@
 #include "tools/zmdata/unihan_structure.h"
 #include "tools/zmdata/unit_libraries.h"
 #include "tools/zmdata/user_document.h"
+#include "tools/tool_options.h"
 
 namespace fs = std::filesystem;
 using namespace zm::data;
 
 namespace {
+
+const zm::tools::Tool kTool{
+    "zmdata",
+    "zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT --essay ESSAY_TXT\n"
+    "              --src DATA_SRC (--out PROGRAM_DIR | --explain CHARACTERS | --missing 1|2)",
+    "Builds the default data set (code table, decomposition table, learner's document, help texts,\n"
+    "pictures) into a program folder. A learner's users/user0.dat that exists is kept.\n"
+    "  --table ZHENGMA_TXT        Debian's Zhengma table as mb2txt prints it\n"
+    "  --unihan UNIHAN_TXT        Unihan's structure and variant fields\n"
+    "  --radicals CJK_RADICALS    Unicode's CJKRadicals.txt\n"
+    "  --essay ESSAY_TXT          rime-essay's word list, the frequencies of characters and words\n"
+    "  --src DATA_SRC             the project's hand-written sources (data-src/)\n"
+    "  --out PROGRAM_DIR          the program folder to fill\n"
+    "  --explain CHARACTERS       print why each character has its decomposition or none\n"
+    "  --missing 1|2              print GB2312's characters of that level without one\n"
+    "  --help                     show this help\n"
+    "  --version                  show the version\n"};
+
+// "U+E82B" for the one character of a key, joined by "+" for a longer one.
+std::string CodePoints(const std::string& utf8) {
+  std::string out;
+  for (const char32_t cp : QString::fromStdString(utf8).toUcs4()) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%sU+%04X", out.empty() ? "" : "+", static_cast<unsigned>(cp));
+    out += code;
+  }
+  return out;
+}
 
 void WriteDataFile(zm::ScramblerState& state, const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -118,7 +147,15 @@ void BuildDataSet(const Inputs& in) {
   }
 
   zm::ScramblerState state;
-  WriteDataFile(state, out / "data" / "zmmb.en", BuildCodeTableText(table));
+  const CodeTableText codes = BuildCodeTableText(table);
+  WriteDataFile(state, out / "data" / "zmmb.en", codes.text);
+  if (!codes.skippedKeys.empty()) {
+    std::string which;
+    for (const std::string& key : codes.skippedKeys) which += " " + CodePoints(key);
+    std::printf("zmdata: left %zu keys of the Zhengma table out of the code table, since GB18030 cannot "
+                "encode them:%s\n",
+                codes.skippedKeys.size(), which.c_str());
+  }
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
   const std::vector<std::string> frequent(ranked.begin(), ranked.begin() + std::min(ranked.size(), kFrequentCharacters));
   std::printf("zmdata: %s", FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
@@ -141,24 +178,35 @@ void BuildDataSet(const Inputs& in) {
 
 int main(int argc, char** argv) {
   Inputs in;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  std::string missingLevel;
+  const std::map<std::string_view, std::string*> textFlags = {
+      {"--table", &in.table}, {"--explain", &in.explain}, {"--missing", &missingLevel}};
+  const std::map<std::string_view, fs::path*> pathFlags = {
+      {"--unihan", &in.unihan}, {"--radicals", &in.radicals}, {"--essay", &in.essay},
+      {"--src", &in.src},       {"--out", &in.out}};
+  for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--table") in.table = argv[i + 1];
-    if (flag == "--unihan") in.unihan = argv[i + 1];
-    if (flag == "--radicals") in.radicals = argv[i + 1];
-    if (flag == "--essay") in.essay = argv[i + 1];
-    if (flag == "--src") in.src = argv[i + 1];
-    if (flag == "--out") in.out = argv[i + 1];
-    if (flag == "--explain") in.explain = argv[i + 1];
-    if (flag == "--missing") in.missingLevel = std::atoi(argv[i + 1]);
+    if (flag == "--help") return zm::tools::ShowHelp(kTool);
+    if (flag == "--version") return zm::tools::ShowVersion(kTool);
+    const auto text = textFlags.find(flag);
+    const auto path = pathFlags.find(flag);
+    if (text == textFlags.end() && path == pathFlags.end()) {
+      return zm::tools::IsOption(flag) ? zm::tools::UnknownOption(kTool, flag)
+                                       : zm::tools::UsageError(kTool, "unexpected argument " + std::string(flag));
+    }
+    if (i + 1 == argc) return zm::tools::UsageError(kTool, std::string(flag) + " needs a value");
+    if (text != textFlags.end()) *text->second = argv[++i];
+    if (path != pathFlags.end()) *path->second = argv[++i];
   }
-  const bool knownLevel = in.missingLevel == 0 || in.missingLevel == 1 || in.missingLevel == 2;
-  if (in.table.empty() || in.unihan.empty() || in.radicals.empty() || in.essay.empty() || in.src.empty() ||
-      (in.Reports() ? !knownLevel : in.out.empty())) {
-    std::fputs("usage: zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT "
-               "--essay ESSAY_TXT --src DATA_SRC (--out PROGRAM_DIR | --explain CHARACTERS | --missing 1|2)\n",
-               stderr);
-    return 2;
+  if (!missingLevel.empty()) {
+    if (missingLevel != "1" && missingLevel != "2") return zm::tools::UsageError(kTool, "--missing takes 1 or 2");
+    in.missingLevel = missingLevel == "1" ? 1 : 2;
+  }
+  if (in.table.empty() || in.unihan.empty() || in.radicals.empty() || in.essay.empty() || in.src.empty()) {
+    return zm::tools::UsageError(kTool, "--table, --unihan, --radicals, --essay and --src are all needed");
+  }
+  if (!in.Reports() && in.out.empty()) {
+    return zm::tools::UsageError(kTool, "--out, --explain or --missing says what to do");
   }
   // The pictures are drawn without a display, on build machines too.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
