@@ -36,7 +36,8 @@ constexpr int kMonitorCodeBoxHeight = 26;
 constexpr int kInputTop = 67;
 constexpr int kInputHeight = 25;
 constexpr int kWideShift = LookupDisplay::kWideWidth - LookupDisplay::kNormalWidth;
-// The key code that the clipboard query and the monitor pass to the key handler.
+// The key code that the clipboard query, the monitor and the dictionary's arrival pass to the
+// key handler: a lookup, as for any key but Enter.
 constexpr int kPasteKey = 10;
 // What an input method's committed text counts as: the key it processed.
 constexpr int kProcessKey = 229;
@@ -110,8 +111,10 @@ TFormMain::TFormMain(const std::filesystem::path& programFolder, const std::file
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   MoveWindowTo({screen.width() - width() - 3, screen.height() - height() - 35});
   LoadSettings(settingsFile);
-  // The input box's text is centred, whatever it holds.
-  RichEditHz->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+  // The input box's text is centred, whatever it holds; the option keeps the box's one line.
+  QTextOption centred = RichEditHz->document()->defaultTextOption();
+  centred.setAlignment(Qt::AlignHCenter);
+  RichEditHz->document()->setDefaultTextOption(centred);
 
   // Typing starts in the input box.
   RichEditHz->setFocus();
@@ -234,6 +237,13 @@ void TFormMain::AttachDictionary(TFormAngel& angel) {
   angel_ = &angel;
   display_ = std::make_unique<LookupDisplay>(angel.codeTable(), angel.decompTable());
   display_->ShowInitialText();  // what the box shows since the window was made
+  // What was typed while the dictionary loaded is looked up now; its key release found
+  // nothing to look it up in. The monitor takes the clipboard at once, as its tick would.
+  if (menu_.monitor()) {
+    TimerMonitorTimer();
+  } else if (!RichEditHz->toPlainText().isEmpty()) {
+    RichEditHzKeyUp(kPasteKey);
+  }
 }
 
 void TFormMain::LoadSettings(const std::filesystem::path& path) {
@@ -320,7 +330,7 @@ void TFormMain::PasteClipboardIntoInput() {
   // megabytes copied from a document, at every monitor tick, would keep the program busy for
   // good. At most two UTF-16 units (a CR LF, a surrogate pair) make one of the box's characters.
   const QString text = QGuiApplication::clipboard()->text();
-  RichEditHz->setPlainText(text.left(2 * RichEditHz->maxLength()));
+  RichEditHz->SetTextWithCaretAtEnd(text.left(2 * RichEditHz->maxLength()));
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
@@ -361,8 +371,7 @@ void TFormMain::RichEditBmMouseUp() { menu_.RecordTop(y()); }
 
 void TFormMain::RichEditHzKeyUp(int key) {
   if (key == vk::kReturn) {
-    RichEditHz->setPlainText(FromCp936(LookupDisplay::TidyInput(InputText())));
-    RichEditHz->moveCursor(QTextCursor::End);
+    RichEditHz->SetTextWithCaretAtEnd(FromCp936(LookupDisplay::TidyInput(InputText())));
     return;
   }
   if (!display_) return;

@@ -6,11 +6,32 @@
 #include <QTextDocument>
 
 namespace zm {
+namespace {
+
+// Characters in a text whose positions are UTF-16 units: the low half of a surrogate pair
+// belongs to the character its high half starts.
+int CharacterCount(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool secondHalf = i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
+    if (!secondHalf) ++count;
+  }
+  return count;
+}
+
+}  // namespace
 
 LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget* parent) : QTextEdit(parent), maxLength_(maxLength) {
   setAcceptRichText(false);
+  // The box is one line high: wrapped text would push its first line out of sight.
+  setLineWrapMode(QTextEdit::NoWrap);
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { CutToMaxLength(position, added); });
+}
+
+void LimitedTextEdit::SetTextWithCaretAtEnd(const QString& text) {
+  setPlainText(text);
+  moveCursor(QTextCursor::End);
 }
 
 void LimitedTextEdit::keyReleaseEvent(QKeyEvent* event) {
@@ -25,17 +46,24 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent* event) {
   if (committed) emit TextCommitted();
 }
 
-int LimitedTextEdit::length() const { return document()->characterCount() - 1; }
+int LimitedTextEdit::length() const { return CharacterCount(toPlainText()); }
 
 void LimitedTextEdit::CutToMaxLength(int position, int added) {
-  const int excess = length() - maxLength_;
-  if (excess <= 0 || cutting_) return;
+  if (cutting_) return;
+  // The plain text has one unit per document position, a paragraph break included.
+  const QString text = toPlainText();
+  int excess = CharacterCount(text) - maxLength_;
+  if (excess <= 0) return;
   cutting_ = true;
-  const int insertedEnd = std::min(position + added, length());
-  const int cutStart = std::max(0, insertedEnd - excess);
+  const int insertedEnd = std::min<int>(position + added, static_cast<int>(text.size()));
+  int cutStart = insertedEnd;
+  for (; excess > 0 && cutStart > 0; --excess) {
+    --cutStart;
+    if (cutStart > 0 && text[cutStart].isLowSurrogate() && text[cutStart - 1].isHighSurrogate()) --cutStart;
+  }
   QTextCursor cursor(document());
   cursor.setPosition(cutStart);
-  cursor.setPosition(cutStart + excess, QTextCursor::KeepAnchor);
+  cursor.setPosition(insertedEnd, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
   cutting_ = false;
 }

@@ -3,10 +3,11 @@
 
 namespace zm {
 
-// A rich-text box with a maximum length in characters (a paragraph break counts one): what
-// would go beyond it is cut from the end of the inserted text, so typing past it does nothing
-// and a paste keeps the part that fits. It reports key releases and text committed by an
-// input method after the box has taken them in.
+// A one-line rich-text box with a maximum length in characters (a character beyond the basic
+// plane counts one, as does a paragraph break): what would go beyond it is cut from the end of
+// the inserted text, whole characters only, so typing past it does nothing and a paste keeps
+// the part that fits. Long text does not wrap: it scrolls sideways with the caret. The box
+// reports key releases and text committed by an input method after it has taken them in.
 class LimitedTextEdit : public QTextEdit {
   Q_OBJECT
 
@@ -14,6 +15,9 @@ class LimitedTextEdit : public QTextEdit {
   LimitedTextEdit(int maxLength, QWidget* parent);
   int maxLength() const { return maxLength_; }
   int length() const;
+
+  // Replaces the text and puts the caret at its end, where typing goes on.
+  void SetTextWithCaretAtEnd(const QString& text);
 
  signals:
   void KeyReleased(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -44,9 +44,12 @@ for case in missing garbage; do
     done
   fi
   e2e_start_codepeek
-  first=$(e2e_codepeek_line)
+  greeting="青禾学苑 编码查询1.1"
+  e2e_wait_codepeek_line "$greeting" || e2e_fail "tables $case: the code box shows '$LINE' at the start"
+  # Once the input box shows the text, codepeek has handled the keys that put it there.
   e2e_codepeek_enter 郑码
-  [ "$(e2e_codepeek_line)" = "$first" ] || e2e_fail "tables $case: the code box changed to '$(e2e_codepeek_line)'"
+  e2e_wait_codepeek_input 郑码 || e2e_fail "tables $case: the input box shows '$LINE'"
+  [ "$(e2e_codepeek_line)" = "$greeting" ] || e2e_fail "tables $case: the code box changed to '$(e2e_codepeek_line)'"
   e2e_codepeek_enter 郑
   kill -0 "$CODEPEEK_PID" 2>/dev/null || e2e_fail "tables $case: codepeek ended"
   e2e_quit_codepeek "tables $case"

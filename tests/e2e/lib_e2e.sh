@@ -146,19 +146,21 @@ e2e_codepeek_enter() {
   xdotool key ${2:-} ctrl+v
 }
 
-# e2e_codepeek_lookup TEXT EXPECTED...: puts TEXT in place of the input until the code box's
-# line is one of EXPECTED; sets LINE. What is entered before the dictionary has come from its
-# loading thread is not looked up, so the entry is made again until the answer shows.
+# e2e_wait_codepeek_input EXPECTED: waits until the input box holds EXPECTED, which tells that
+# codepeek has handled the keys that entered it; sets LINE.
+e2e_wait_codepeek_input() {
+  eval "$(xdotool getwindowgeometry --shell "$CODEPEEK_WINDOW")"
+  e2e_wait_line_at $((X + 2 + 123)) $((Y + 2 + 79)) "$1"
+}
+
+# e2e_codepeek_lookup TEXT EXPECTED...: puts TEXT in place of the input, at once after the start,
+# and waits until the code box's line is one of EXPECTED; sets LINE. Entered before the
+# dictionary has come from its loading thread, the text is looked up when it comes.
 e2e_codepeek_lookup() {
-  local text=$1 expected deadline=$((SECONDS + 30))
+  local text=$1
   shift
-  while :; do
-    e2e_codepeek_enter "$text" ctrl+a
-    LINE=$(e2e_codepeek_line)
-    for expected in "$@"; do [ "$LINE" = "$expected" ] && return 0; done
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.5
-  done
+  e2e_codepeek_enter "$text" ctrl+a
+  e2e_wait_codepeek_line "$@"
 }
 
 # e2e_codepeek_menu KEYS...: opens the menu by a right click on the code box and presses KEYS.
