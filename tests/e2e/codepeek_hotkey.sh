@@ -9,11 +9,8 @@ strip=$CODEPEEK_WINDOW
 
 eval "$(xdotool getwindowgeometry --shell "$strip")"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "1055,897,225,97" ] || e2e_fail "strip at $X,$Y size ${WIDTH}x$HEIGHT"
-for _ in $(seq 1 20); do
-  xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && break
-  sleep 0.1
-done
-xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the taskbar button is still there"
+skips_taskbar() { xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+e2e_wait_for "$E2E_PATIENCE" skips_taskbar || e2e_fail "the taskbar button is still there"
 
 xdotool key ctrl+alt+shift+l
 e2e_wait_window_gone "$CODEPEEK_TITLE" || e2e_fail "the hot key did not hide the strip"
@@ -24,9 +21,6 @@ e2e_wait_window "$CODEPEEK_TITLE" >/dev/null || e2e_fail "the hot key did not sh
 pid=$CODEPEEK_PID
 before=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 xdotool mousemove 1066 940 click 3
-for _ in $(seq 1 30); do
-  [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$before" ] && break
-  sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$before" ] || e2e_fail "no menu on a right click"
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$before" ]; }
+e2e_wait_for "$E2E_PATIENCE" menu_open || e2e_fail "no menu on a right click"
 echo "codepeek hot key: ok"

@@ -7,22 +7,12 @@ e2e_start_display
 trayer --edge top --align right --widthtype request --height 32 --SetDockType false --expand false \
   >"$WORK/trayer.log" 2>&1 &
 E2E_PIDS="${E2E_PIDS:-} $!"
-panel=""
-for _ in $(seq 1 50); do
-  panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1 || true)
-  [ -n "$panel" ] && break
-  sleep 0.1
-done
-[ -n "$panel" ] || e2e_fail "trayer did not start: $(cat "$WORK/trayer.log")"
+find_panel() { panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n 1 || true); [ -n "$panel" ]; }
+e2e_wait_for "$E2E_PATIENCE" find_panel || e2e_fail "trayer did not start: $(cat "$WORK/trayer.log")"
 e2e_start_codepeek
 
-icon=""
-for _ in $(seq 1 50); do
-  icon=$(xwininfo -tree -id "$panel" | awk '/"codepeek": \("codepeek"/ {print $1; exit}')
-  [ -n "$icon" ] && break
-  sleep 0.1
-done
-[ -n "$icon" ] || e2e_fail "no codepeek icon in the tray: $(xwininfo -tree -id "$panel")"
+find_icon() { icon=$(xwininfo -tree -id "$panel" | awk '/"codepeek": \("codepeek"/ {print $1; exit}'); [ -n "$icon" ]; }
+e2e_wait_for "$E2E_PATIENCE" find_icon || e2e_fail "no codepeek icon in the tray: $(xwininfo -tree -id "$panel")"
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 icon_x=$((X + WIDTH / 2))
 icon_y=$((Y + HEIGHT / 2))
@@ -35,10 +25,6 @@ e2e_wait_window "$CODEPEEK_TITLE" >/dev/null || e2e_fail "a double click on the 
 
 before=$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)
 xdotool mousemove "$icon_x" "$icon_y" click 3
-for _ in $(seq 1 30); do
-  [ "$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)" -gt "$before" ] && break
-  sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)" -gt "$before" ] ||
-  e2e_fail "no menu on a right click on the icon"
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)" -gt "$before" ]; }
+e2e_wait_for "$E2E_PATIENCE" menu_open || e2e_fail "no menu on a right click on the icon"
 echo "codepeek tray: ok"

@@ -94,7 +94,7 @@ start_codepeek
 [ -s "$ini" ] || e2e_fail "codepeek wrote no $ini"
 e2e_codepeek_lookup 郑码 "郑码：uggx" || e2e_fail "the code box shows '$LINE', not the shipped table's code"
 e2e_codepeek_menu Down Down Return  # 编码大写显示
-for _ in $(seq 1 100); do grep -q 'UpCase="1"' "$ini" && break; sleep 0.1; done
+e2e_wait_for "$E2E_PATIENCE" grep -q 'UpCase="1"' "$ini" || true
 e2e_quit_codepeek "the first start"
 grep -q 'UpCase="1"' "$ini" || e2e_fail "capital codes were not saved: $(cat "$ini")"
 
@@ -128,9 +128,8 @@ export HOME="$WORK/file/home" XDG_DATA_HOME="" XDG_CONFIG_HOME=""
 (exec "$root/usr/bin/rootdrill" >"$WORK/rootdrill.log" 2>&1) &
 ROOTDRILL_PID=$!
 E2E_PIDS="${E2E_PIDS:-} $ROOTDRILL_PID"
-e2e_dismiss_message_box 30 || e2e_fail "rootdrill did not tell that the home cannot take its files"
+e2e_dismiss_message_box || e2e_fail "rootdrill did not tell that the home cannot take its files"
 status=0
-for _ in $(seq 1 300); do kill -0 "$ROOTDRILL_PID" 2>/dev/null || break; sleep 0.1; done
 wait "$ROOTDRILL_PID" || status=$?
 [ "$status" = 1 ] || e2e_fail "rootdrill ended with status $status after its message"
 start_codepeek_told() {
@@ -138,7 +137,7 @@ start_codepeek_told() {
   CODEPEEK_PID=$!
   E2E_PIDS="${E2E_PIDS:-} $CODEPEEK_PID"
   local box
-  box=$(e2e_wait_window "^codepeek$" 30) || e2e_fail "codepeek did not tell that its settings are not kept"
+  box=$(e2e_wait_window "^codepeek$") || e2e_fail "codepeek did not tell that its settings are not kept"
   xdotool windowfocus --sync "$box" key Return
   CODEPEEK_WINDOW=$(e2e_wait_window "$CODEPEEK_TITLE") || e2e_fail "codepeek showed no strip after its message"
 }

@@ -33,9 +33,24 @@ e2e_start_display() {
   e2e_fail "no X display could be started"
 }
 
+# Every wait below waits for the thing itself; its time is a cap that ends a run that went
+# wrong, generous enough for the sanitizer build on a machine whose cores are both busy.
+E2E_PATIENCE=60
+
+# e2e_wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
+# returns 1 when it has not within SECONDS.
+e2e_wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # e2e_wait_window NAME [SECONDS]: prints the id of the first visible window whose name matches.
 e2e_wait_window() {
-  local name=$1 limit=${2:-15} i id
+  local name=$1 limit=${2:-$E2E_PATIENCE} i id
   for i in $(seq 1 $((limit * 10))); do
     id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -72,7 +87,7 @@ e2e_cleanup() {
 
 # e2e_wait_window_gone NAME [SECONDS]: waits until no visible window's name matches.
 e2e_wait_window_gone() {
-  local name=$1 limit=${2:-15} i
+  local name=$1 limit=${2:-$E2E_PATIENCE} i
   for i in $(seq 1 $((limit * 10))); do
     xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 || return 0
     sleep 0.1
@@ -81,19 +96,27 @@ e2e_wait_window_gone() {
 }
 
 # e2e_line_at X Y: the line of text at the screen point X Y, selected by a triple click and read
-# back through the primary selection, which leaves the clipboard alone; empty when none.
+# back through the primary selection, which leaves the clipboard alone; empty when none. The
+# selection holds a marker until the program has taken the click in and made its own, which a
+# busy program may take a while to do; a line with nothing to select leaves the marker.
+E2E_UNREAD="(zm-e2e: no selection yet)"
 e2e_line_at() {
-  printf '' | xclip -selection primary
+  local line
+  printf '%s' "$E2E_UNREAD" | xclip -selection primary
   xdotool mousemove "$1" "$2" click --repeat 3 --delay 80 1
-  sleep 0.2
-  xclip -o -selection primary 2>/dev/null | head -n 1
+  for _ in $(seq 1 25); do
+    line=$(xclip -o -selection primary 2>/dev/null | head -n 1)
+    [ "$line" != "$E2E_UNREAD" ] && break
+    sleep 0.2
+  done
+  [ "$line" = "$E2E_UNREAD" ] || echo "$line"
 }
 
 # e2e_wait_line_at X Y EXPECTED...: waits until the line at X Y reads one of EXPECTED; sets LINE
 # to what it read last. A lookup that waits for its dictionary, the clipboard monitor's next
 # tick or a loaded machine may each keep the line a while.
 e2e_wait_line_at() {
-  local x=$1 y=$2 expected deadline=$((SECONDS + 30))
+  local x=$1 y=$2 expected deadline=$((SECONDS + E2E_PATIENCE))
   shift 2
   while :; do
     LINE=$(e2e_line_at "$x" "$y")
@@ -170,10 +193,8 @@ e2e_codepeek_menu() {
   before=$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)
   xdotool mousemove $((X + 2 + 123)) $((Y + 2 + 10)) click 3
   # The keys are the menu's only once it is open: one more visible window of codepeek.
-  for _ in $(seq 1 150); do
-    [ "$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)" -gt "$before" ] && break
-    sleep 0.1
-  done
+  menu_open() { [ "$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)" -gt "$before" ]; }
+  e2e_wait_for "$E2E_PATIENCE" menu_open || e2e_fail "no menu on a right click on the code box"
   xdotool key "$@"
 }
 
@@ -231,10 +252,10 @@ e2e_quit_rootdrill() {
 }
 
 # e2e_wait_exit PID WHAT LOG: waits for the program PID to end; fails, naming WHAT and showing
-# its output LOG, unless it ends with status 0 within 30 seconds.
+# its output LOG, unless it ends with status 0.
 e2e_wait_exit() {
   local status=0
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 $((E2E_PATIENCE * 10))); do
     if ! kill -0 "$1" 2>/dev/null; then
       wait "$1" || status=$?
       [ "$status" = 0 ] || e2e_fail "$2 ended with status $status; its output: $(cat "$3")"
@@ -260,13 +281,13 @@ e2e_skip() { echo "SKIP: $*"; exit 77; }
 E2E_MESSAGE_BOX_TITLE="^  青禾学苑$"
 e2e_dismiss_message_box() {
   local id
-  id=$(e2e_wait_window "$E2E_MESSAGE_BOX_TITLE" "${1:-10}") || return 1
+  id=$(e2e_wait_window "$E2E_MESSAGE_BOX_TITLE" "${1:-$E2E_PATIENCE}") || return 1
   # The key goes to the focused window: a key sent to the box itself would find it gone when
   # its release follows.
   xdotool windowfocus --sync "$id"
   xdotool key Return
   # Another box may follow at once: it is this one that must go.
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 $((E2E_PATIENCE * 10))); do
     xdotool search --onlyvisible --name "$E2E_MESSAGE_BOX_TITLE" 2>/dev/null | grep -qx "$id" || return 0
     sleep 0.1
   done

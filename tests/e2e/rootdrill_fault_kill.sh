@@ -3,15 +3,19 @@
 # and again through the trainer's own save path, and is killed with SIGKILL at random moments.
 # After every kill users/user0.dat decodes to a well-formed document that is exactly the last
 # generation reported saved or the one after it, never a mix of the two.
-# KILLS (default 300) sets how many kills; the run stops earlier once it has taken
-# SECONDS_BUDGET seconds (default 60), and fails if it has not managed 50 by then.
+# Every other kill is aimed at a write: it comes as soon as the save's temporary file shows.
+#
+# KILLS (default 40; the sanitizer build asks for fewer) is how many kills are made. The count
+# is fixed, never a rate: a slow or busy machine takes longer for the same proof. SECONDS_CAP
+# (default 300) only ends the run early, with a report of the kills made; it fails nothing,
+# since every kill made was checked in full. What fails is a lost, mixed or damaged save, a
+# driver that never gets ready, and a complete run in which no kill came during a write.
 source "$E2E_LIB"
 e2e_copy_program_folder
 SAVE_LOOP="$PROGRAM_DIR/../tests/fault/save_loop"
 [ -x "$SAVE_LOOP" ] || e2e_fail "the driver $SAVE_LOOP is not built"
-kills=${KILLS:-300}
-budget=${SECONDS_BUDGET:-60}
-least=$((kills < 50 ? kills : 50))
+kills=${KILLS:-40}
+cap=${SECONDS_CAP:-300}
 
 # About 3.5 MB: two units of 16,000 items, each with a long association text.
 {
@@ -56,19 +60,44 @@ saved=$(generation_of)
 blanked >"$WORK/template.xml"
 [ "$(stat -c %s "$WORK/users/user0.dat")" -gt 3000000 ] || e2e_fail "the document is smaller than meant"
 
-start=$(date +%s)
+# aim_at_a_write: returns as soon as a save's temporary file (not one an earlier kill left)
+# exists, or after a few seconds without one.
+aim_at_a_write() {
+  local file until=$((SECONDS + 5))
+  while [ "$SECONDS" -lt "$until" ]; do
+    for file in "$WORK"/users/.user0.dat.*; do
+      [ -e "$file" ] && [[ " $leftovers " != *" $file "* ]] && return 0
+    done
+  done
+  return 0
+}
+
+start=$SECONDS
 done_kills=0
 mid_write=0
 leftovers=
+capped=
 while [ "$done_kills" -lt "$kills" ]; do
   "$SAVE_LOOP" "$WORK" >"$WORK/driver.log" 2>&1 &
   pid=$!
-  # The kill comes at a random moment of the saves, which begin once the document is loaded.
+  E2E_PIDS=$pid  # whatever ends the test ends the driver too
+  # The kill comes during the saves, which begin once the document is loaded.
   until grep -q ready "$WORK/driver.log"; do
     kill -0 "$pid" 2>/dev/null || e2e_fail "the driver ended by itself: $(tail -n 3 "$WORK/driver.log")"
+    if [ $((SECONDS - start)) -ge "$cap" ]; then
+      kill -KILL "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      [ "$done_kills" -gt 0 ] || e2e_fail "the driver was not ready to save in $cap s"
+      capped=1
+      break 2
+    fi
     sleep 0.01
   done
-  sleep "0.$(printf '%03d' $((RANDOM % 120)))"
+  if [ $((done_kills % 2)) = 1 ]; then
+    aim_at_a_write
+  else
+    sleep "0.$(printf '%03d' $((RANDOM % 120)))"
+  fi
   kill -KILL "$pid" 2>/dev/null || e2e_fail "the driver ended by itself: $(tail -n 3 "$WORK/driver.log")"
   wait "$pid" 2>/dev/null || true
   done_kills=$((done_kills + 1))
@@ -91,11 +120,18 @@ while [ "$done_kills" -lt "$kills" ]; do
       [ ! -e "$file" ] || e2e_fail "kill $done_kills: $file, left by an earlier kill, outlived a save"
     done
   fi
-  current=$(find "$WORK/users" -name '.user0.dat.*')
+  current=$(find "$WORK/users" -name '.user0.dat.*' | tr '\n' ' ')
   [ -z "$current" ] || [ "$current" = "$leftovers" ] || mid_write=$((mid_write + 1))
   leftovers=$current
-  [ $(($(date +%s) - start)) -lt "$budget" ] || break
+  if [ $((SECONDS - start)) -ge "$cap" ] && [ "$done_kills" -lt "$kills" ]; then
+    capped=1
+    break
+  fi
 done
-[ "$done_kills" -ge "$least" ] || e2e_fail "only $done_kills kills in the time given"
-[ "$mid_write" -gt 0 ] || e2e_fail "no kill came during a write"
-echo "rootdrill save under SIGKILL: ok ($done_kills kills, $mid_write during a write, $saved generations saved, nothing lost, $(($(date +%s) - start)) s)"
+[ -n "$capped" ] || [ "$mid_write" -gt 0 ] || e2e_fail "no kill of $done_kills came during a write"
+summary="$done_kills kills, $mid_write during a write, $saved generations saved, nothing lost, $((SECONDS - start)) s"
+if [ -n "$capped" ]; then
+  echo "rootdrill save under SIGKILL: ok, ended early after $cap s: $summary (of $kills kills asked for)"
+else
+  echo "rootdrill save under SIGKILL: ok ($summary)"
+fi

@@ -19,8 +19,8 @@ rootdrill_colour() {
 # wait_panel open|closed: waits until the screen shows the settings panel open or closed, at a
 # point of its plain background between its title and its groups.
 wait_panel() {
-  local colour
-  for _ in $(seq 1 100); do
+  local colour deadline=$((SECONDS + E2E_PATIENCE))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     colour=$(rootdrill_colour 511 187)
     [ "$1" = open ] && [ "$colour" = "$PANEL_COLOUR" ] && return 0
     [ "$1" = closed ] && [ "$colour" != "$PANEL_COLOUR" ] && return 0

@@ -31,9 +31,22 @@ xcb_keycode_t FirstKeycode(xcb_connection_t* connection, xcb_keysym_t keysym) {
   return first;
 }
 
-// Counts the Pressed signals for `id` that arrive within `ms`.
-int PressesWithin(QSignalSpy& spy, int id, int ms) {
-  QTest::qWait(ms);
+// A second hot key, pressed after the keys under test: the X server delivers key presses in
+// order, so once its press has come, so has every press before it, however busy the machine.
+constexpr int kSentinelId = 2001;
+const HotKey kSentinel{123, 0};  // F12
+
+// Counts the Pressed signals for `id` that came before the sentinel's, or -1 when the sentinel
+// did not come at all.
+int PressesBeforeTheSentinel(QSignalSpy& spy, int id) {
+  PressKeys(QStringLiteral("F12"));
+  const auto sentinelCame = [&] {
+    for (const QList<QVariant>& args : spy) {
+      if (args.at(0).toInt() == kSentinelId) return true;
+    }
+    return false;
+  };
+  if (!QTest::qWaitFor(sentinelCame, 60000)) return -1;
   int count = 0;
   for (const QList<QVariant>& args : spy) count += args.at(0).toInt() == id ? 1 : 0;
   spy.clear();
@@ -53,21 +66,22 @@ class HotKeysXcbTest : public QObject {
     QVERIFY(keys->IsSystemWide());
     QSignalSpy spy(keys.get(), &GlobalHotKeys::Pressed);
     QVERIFY(keys->Register(kHotKeyId, kCtrlAltShiftL));
+    QVERIFY(keys->Register(kSentinelId, kSentinel));
 
     PressKeys(QStringLiteral("ctrl+alt+shift+l"));
-    QCOMPARE(PressesWithin(spy, kHotKeyId, 500), 1);
+    QCOMPARE(PressesBeforeTheSentinel(spy, kHotKeyId), 1);
     PressKeys(QStringLiteral("ctrl+alt+l"));
     PressKeys(QStringLiteral("l"));
-    QCOMPARE(PressesWithin(spy, kHotKeyId, 300), 0);
+    QCOMPARE(PressesBeforeTheSentinel(spy, kHotKeyId), 0);
 
     PressKeys(QStringLiteral("Num_Lock"));
     PressKeys(QStringLiteral("ctrl+alt+shift+l"));
     PressKeys(QStringLiteral("Num_Lock"));
-    QCOMPARE(PressesWithin(spy, kHotKeyId, 500), 1);
+    QCOMPARE(PressesBeforeTheSentinel(spy, kHotKeyId), 1);
 
     keys->Unregister(kHotKeyId);
     PressKeys(QStringLiteral("ctrl+alt+shift+l"));
-    QCOMPARE(PressesWithin(spy, kHotKeyId, 300), 0);
+    QCOMPARE(PressesBeforeTheSentinel(spy, kHotKeyId), 0);
   }
 
   void aKeyHeldByAnotherProgramCannotBeRegistered() {

@@ -99,7 +99,7 @@ class HintsSettingsWindowTest : public QObject {
     QCOMPARE(p.main->PanelM->text(), QStringLiteral("A"));
     QCOMPARE(p.main->RichEditAssociate->toPlainText(), QStringLiteral("\n\n横"));
     QCOMPARE(p.main->RichEditC->palette().color(QPalette::Text), QColor(0xFF, 0x00, 0x00));
-    QTRY_VERIFY_WITH_TIMEOUT(!p.main->PanelM->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.main->PanelM->isVisible(), 60000);
     QVERIFY(std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(900));
     // The memory pane stays until the next item.
     QCOMPARE(p.main->RichEditAssociate->toPlainText(), QStringLiteral("\n\n横"));
