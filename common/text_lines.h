@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string_view>
 
 namespace zm {
@@ -9,15 +10,24 @@ namespace zm {
 template <typename Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
   text = text.substr(0, text.find('\0'));
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    fn(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  // Found with memchr, which looks at many bytes a step: the tables' lines are short and many.
+  while (at < end) {
+    const char* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    const char* lineEnd = lf != nullptr ? lf : end;
+    const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(lineEnd - at)));
+    if (cr != nullptr) {
+      fn(std::string_view(at, static_cast<std::size_t>(cr - at)));
+      at = cr + 1 == lf ? lf + 1 : cr + 1;
+    } else if (lf != nullptr) {
+      fn(std::string_view(at, static_cast<std::size_t>(lf - at)));
+      at = lf + 1;
+    } else {
+      fn(std::string_view(at, static_cast<std::size_t>(end - at)));
+      at = end;
+    }
   }
-  if (start < text.size()) fn(text.substr(start));
 }
 
 }  // namespace zm
