@@ -102,7 +102,9 @@ e2e_wait_window_gone() {
 E2E_UNREAD="(zm-e2e: no selection yet)"
 e2e_line_at() {
   local line
-  printf '%s' "$E2E_UNREAD" | xclip -selection primary
+  # xclip stays to serve the marker until the program takes the selection; without its output
+  # it holds no pipe open, so a caller's $(...) ends with this function even if none is taken.
+  printf '%s' "$E2E_UNREAD" | xclip -selection primary >/dev/null 2>&1
   xdotool mousemove "$1" "$2" click --repeat 3 --delay 80 1
   for _ in $(seq 1 25); do
     line=$(xclip -o -selection primary 2>/dev/null | head -n 1)
