@@ -1,4 +1,4 @@
-// The yardstick of codepeek's start-up: a Qt program that opens one empty window.
+// The yardstick of the programs' start-up: a Qt program that opens one empty window.
 
 #include <QApplication>
 #include <QWidget>

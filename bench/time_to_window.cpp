@@ -1,5 +1,7 @@
-// time_to_window NAME PROGRAM [ARGS...]: starts PROGRAM and prints, as "MILLISECONDS PID", how
-// long it took until a top-level window whose name contains NAME was mapped. The program is
+// time_to_window NAME PROGRAM [ARGS...]: starts PROGRAM and prints, as "MILLISECONDS PID
+// CPU_MILLISECONDS", how long it took until a top-level window whose name contains NAME was
+// mapped, and how much processor time the program's threads had used by then. On a busy
+// machine the first grows with the waits for a processor; the second hardly. The program is
 // left running. It waits on the X server's map notifications rather than polling, so the
 // measurement takes no processor time from the program it measures.
 
@@ -10,6 +12,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -26,6 +30,19 @@ std::string WindowName(xcb_connection_t* c, xcb_window_t window, xcb_atom_t prop
   if (!reply) return {};
   return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                      static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+// Processor time used so far by every thread of the process, from the scheduler's own count in
+// nanoseconds (the first field of each thread's schedstat).
+double ProcessorMilliseconds(pid_t pid) {
+  double ns = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double runNs = 0;
+    if (stat >> runNs) ns += runNs;
+  }
+  return ns / 1e6;
 }
 
 }  // namespace
@@ -67,7 +84,7 @@ int main(int argc, char** argv) {
     const std::string title = WindowName(c, map->window, netWmName, utf8) + WindowName(c, map->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
     if (title.find(name) == std::string::npos) continue;
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("%lld %d\n", static_cast<long long>(ms.count()), static_cast<int>(pid));
+    std::printf("%lld %d %.0f\n", static_cast<long long>(ms.count()), static_cast<int>(pid), ProcessorMilliseconds(pid));
     return 0;
   }
   kill(pid, SIGTERM);
