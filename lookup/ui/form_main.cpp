@@ -111,11 +111,34 @@ TFormMain::TFormMain(const std::filesystem::path& programFolder, const std::file
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   MoveWindowTo({screen.width() - width() - 3, screen.height() - height() - 35});
   LoadSettings(settingsFile);
+}
+
+void TFormMain::CreateContents() {
+  const QPixmap background = LoadPicture(programFolder_, "lookup_background.png");
+  if (background.isNull()) {
+    Image1->setAutoFillBackground(true);  // the window's plain colour
+  } else {
+    Image1->setPixmap(background);
+  }
+
+  RichEditBm = CodeBoxEdit(client_);
+  StyleBox(RichEditBm);
+  RichEditBm->viewport()->installEventFilter(this);
+  ShowCodeBox({LookupDisplay::InitialText(), false});
+
+  RichEditHz = new LimitedTextEdit(kInputMaxLength, client_);
+  RichEditHz->setObjectName(QStringLiteral("RichEditHz"));
+  StyleBox(RichEditHz);
   // The input box's text is centred, whatever it holds; the option keeps the box's one line.
   QTextOption centred = RichEditHz->document()->defaultTextOption();
   centred.setAlignment(Qt::AlignHCenter);
   RichEditHz->document()->setDefaultTextOption(centred);
+  connect(RichEditHz, &LimitedTextEdit::KeyReleased, this,
+          [this](int qtKey, Qt::KeyboardModifiers modifiers) { RichEditHzKeyUp(VirtualKeyFromQt(qtKey, modifiers)); });
+  connect(RichEditHz, &LimitedTextEdit::TextCommitted, this, [this] { RichEditHzKeyUp(kProcessKey); });
 
+  ApplyGeometry();
+  for (QWidget* box : {static_cast<QWidget*>(RichEditBm), static_cast<QWidget*>(RichEditHz)}) box->show();
   // Typing starts in the input box.
   RichEditHz->setFocus();
 }
@@ -139,12 +162,6 @@ void TFormMain::CreateControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
-  const QPixmap background = LoadPicture(programFolder_, "lookup_background.png");
-  if (background.isNull()) {
-    Image1->setAutoFillBackground(true);  // the window's plain colour
-  } else {
-    Image1->setPixmap(background);
-  }
 
   Panel1 = new QWidget(client_);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -169,23 +186,12 @@ void TFormMain::CreateControls() {
   SpeedButton1->setFocusPolicy(Qt::NoFocus);
   connect(SpeedButton1, &QToolButton::clicked, this, &TFormMain::SpeedButton1Click);
 
-  RichEditBm = CodeBoxEdit(client_);
-  StyleBox(RichEditBm);
-  ShowCodeBox({LookupDisplay::InitialText(), false});
-
-  RichEditHz = new LimitedTextEdit(kInputMaxLength, client_);
-  RichEditHz->setObjectName(QStringLiteral("RichEditHz"));
-  StyleBox(RichEditHz);
-  connect(RichEditHz, &LimitedTextEdit::KeyReleased, this,
-          [this](int qtKey, Qt::KeyboardModifiers modifiers) { RichEditHzKeyUp(VirtualKeyFromQt(qtKey, modifiers)); });
-  connect(RichEditHz, &LimitedTextEdit::TextCommitted, this, [this] { RichEditHzKeyUp(kProcessKey); });
-
   ListBox = new QListWidget(this);
   ListBox->setObjectName(QStringLiteral("ListBox"));
   ListBox->hide();
 
   for (QWidget* w : {static_cast<QWidget*>(Image1), Panel1, static_cast<QWidget*>(LabelTitle),
-                     static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label3), RichEditBm->viewport()}) {
+                     static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label3)}) {
     w->installEventFilter(this);
   }
 
@@ -266,6 +272,7 @@ void TFormMain::ApplyGeometry() {
   client_->setGeometry(kBorder, kBorder, clientWidth, clientHeight);
   Panel1->setGeometry(0, 0, kStripWidth, clientHeight);
   Image1->setGeometry(kStripWidth, 0, boxWidth, clientHeight);
+  if (!RichEditBm) return;  // made with the contents, once the window is shown
   RichEditBm->setGeometry(kStripWidth, kCodeBoxTop, boxWidth,
                           menu_.monitor() ? kMonitorCodeBoxHeight : kNormalCodeBoxHeight);
   RichEditHz->setGeometry(kStripWidth, kInputTop, boxWidth, kInputHeight);
@@ -334,7 +341,8 @@ void TFormMain::PasteClipboardIntoInput() {
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-  const bool onCodeBox = watched == RichEditBm->viewport();
+  // Filtered events (a show in the constructor) may come before the code box is made.
+  const bool onCodeBox = RichEditBm != nullptr && watched == RichEditBm->viewport();
   if (event->type() == QEvent::MouseButtonPress && !onCodeBox) {
     FormMouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
     return true;

@@ -39,14 +39,19 @@ class TFormMain : public QWidget {
   static constexpr int kMonitorHeight = 32;
   static constexpr int kInputMaxLength = 16;
 
-  // FormCreate: places the window, reads the settings file (codepeek.ini) and registers the
-  // hot key. `programFolder` holds the pictures; an empty `settingsFile` keeps the settings
-  // for this run only.
+  // FormCreate: the strip's frame, placed and sized as the settings file (codepeek.ini) says.
+  // `programFolder` holds the pictures; an empty `settingsFile` keeps the settings for this run
+  // only.
   explicit TFormMain(const std::filesystem::path& programFolder,
                      const std::filesystem::path& settingsFile = "codepeek.ini");
   ~TFormMain() override;
 
   const std::filesystem::path& programFolder() const { return programFolder_; }
+
+  // The background picture and the two text boxes, made right after the window is shown: the
+  // window is mapped without waiting for the picture to be decoded and the fonts to be loaded
+  // for the boxes' first layout, and the event loop paints its first frame with them.
+  void CreateContents();
 
   // What the strip's first frame does not need, done once it is shown: the window and tray
   // icons and the global hot key.
@@ -115,8 +120,8 @@ class TFormMain : public QWidget {
   QLabel* Label3;
   QToolButton* SpeedButton1;
   QLabel* Image1;
-  QTextEdit* RichEditBm;
-  LimitedTextEdit* RichEditHz;
+  QTextEdit* RichEditBm = nullptr;
+  LimitedTextEdit* RichEditHz = nullptr;
   QListWidget* ListBox;
   QTimer* Timer;
   QTimer* TimerMonitor;

@@ -1,14 +1,15 @@
 // codepeek: the Zhengma lookup strip.
 
 #include <QApplication>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QTimer>
-#include <chrono>
+#include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/program_folders.h"
 #include "lookup/ui/form_angel.h"
@@ -16,6 +17,24 @@
 #include "platform/designed_faces.h"
 #include "platform/folder_problem_text.h"
 #include "platform/root_font.h"
+
+namespace {
+
+// What the loading thread hands over: the dictionary, or why it could not be loaded.
+struct DictionaryLoad {
+  std::unique_ptr<zm::Dictionary> dictionary;
+  std::string error;
+};
+
+DictionaryLoad LoadInBackground(const std::filesystem::path& programFolder) {
+  try {
+    return {zm::LoadDictionary(programFolder), {}};
+  } catch (const std::exception& error) {
+    return {nullptr, error.what()};
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const zm::ProgramFolders folders = zm::ProgramFoldersOfProcess(argv[0]);
@@ -39,25 +58,26 @@ int main(int argc, char** argv) {
       QMessageBox::critical(nullptr, QStringLiteral("codepeek"), angel.helpError());
     }
     main.show();
+    main.CreateContents();
     QTimer::singleShot(0, &main, &zm::TFormMain::FinishStart);
     // The strip shows at once. The dictionary loads on a thread of its own, started only now
     // because memory it takes in while the windows are made slows their making; it joins the
     // windows, on this thread, the moment it is done. Everything else runs on this thread.
-    std::future<std::unique_ptr<zm::Dictionary>> dictionary =
-        std::async(std::launch::async, zm::LoadDictionary, programFolder);
-    QTimer arrival;
-    arrival.setInterval(1);
-    QObject::connect(&arrival, &QTimer::timeout, [&] {
-      if (dictionary.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-      arrival.stop();
+    QFutureWatcher<DictionaryLoad> arrival;
+    QObject::connect(&arrival, &QFutureWatcherBase::finished, [&] {
+      DictionaryLoad load = arrival.future().takeResult();
       try {
-        angel.TakeDictionary(dictionary.get());
-        main.AttachDictionary(angel);
+        if (load.dictionary) {
+          angel.TakeDictionary(std::move(load.dictionary));
+          main.AttachDictionary(angel);
+          return;
+        }
       } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(error.what()));
+        load.error = error.what();
       }
+      QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(load.error.c_str()));
     });
-    arrival.start();
+    arrival.setFuture(QtConcurrent::run(LoadInBackground, programFolder));
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(error.what()));

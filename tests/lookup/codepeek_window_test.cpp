@@ -55,13 +55,15 @@ class ProgramFolder {
   test::TempDir folder_;
 };
 
-// One run of codepeek: both windows made in start-up order.
+// One run of codepeek: both windows made in start-up order, the dictionary arriving once the
+// strip is shown.
 struct Codepeek {
   explicit Codepeek(const std::filesystem::path& folder) : main(folder), angel(folder) {
+    main.show();
+    main.CreateContents();
+    main.FinishStart();
     angel.TakeDictionary(LoadDictionary(folder));
     main.AttachDictionary(angel);
-    main.show();
-    main.FinishStart();
   }
   template <typename T>
   T* Find(const char* name) {
@@ -148,6 +150,7 @@ class CodepeekWindowTest : public QObject {
       ProgramFolder folder;
       TFormMain main(folder.path());
       main.show();
+      main.CreateContents();
       auto* box = main.findChild<QTextEdit*>(QStringLiteral("RichEditBm"));
       auto* input = main.findChild<QTextEdit*>(QStringLiteral("RichEditHz"));
       if (c.monitor) main.findChild<QAction*>(QStringLiteral("N7"))->trigger();
