@@ -54,6 +54,25 @@ class TrainerWindowTest : public QObject {
     QCOMPARE(p.main->focusWidget(), p.main->EditInput);
   }
 
+  void theSplashShowsFirstAndKeepsOnTopOnlyOnceEveryWindowExists() {
+    zm::test::TempDir dir;
+    TFormStart launcher(dir.path());
+    launcher.ShowPicture();
+    QVERIFY(launcher.isVisible());
+    // While the other windows are made, a message box of theirs must not hide behind the
+    // splash, and no tick may look for a main window.
+    QVERIFY(!(launcher.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(!launcher.Timer1->isActive());
+    QVERIFY(!launcher.Timer2->isActive());
+    launcher.ShowSplash();
+    QVERIFY(launcher.isVisible());
+    QVERIFY(launcher.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(launcher.Timer1->isActive());
+    QVERIFY(launcher.Timer2->isActive());
+    launcher.Timer1->stop();  // no main window here to hand over to
+    launcher.Timer2->stop();
+  }
+
   void typedRightAnswerAdvancesTheItemAndUpdatesTheLabels() {
     Program p;
     const QString first = p.Item();

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 #include "trainer/core/texts.h"
 #include "trainer/ui/form_main.h"
@@ -12,15 +15,18 @@
 
 namespace zm::trainer {
 
-TFormStart::TFormStart(const std::filesystem::path& programFolder) {
+namespace {
+const QColor kTeal(0x00, 0x80, 0x80);
+}  // namespace
+
+TFormStart::TFormStart(const std::filesystem::path& programFolder) : programFolder_(programFolder) {
   setObjectName("TFormStart");
   setWindowTitle(QStringLiteral("青禾学苑 启动"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFixedSize(464, 307);
-  const QColor teal(0x00, 0x80, 0x80);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, teal);
+  palette.setColor(QPalette::Window, kTeal);
   setPalette(palette);
   const QRect screen = QApplication::primaryScreen()->geometry();
   move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
@@ -28,7 +34,6 @@ TFormStart::TFormStart(const std::filesystem::path& programFolder) {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, 464, 307);
-  ShowProgramPicture(Image1, programFolder, QStringLiteral("splash.png"), teal);
   Image1->installEventFilter(this);
 
   Timer1 = NamedTimer(this, "Timer1", 3500);
@@ -37,7 +42,25 @@ TFormStart::TFormStart(const std::filesystem::path& programFolder) {
   connect(Timer2, &QTimer::timeout, this, &TFormStart::Timer2Timer);
 }
 
+void TFormStart::ShowPicture() {
+  show();
+  // Decoded once the window is on its way to the screen; the first paint has it.
+  ShowProgramPicture(Image1, programFolder_, QStringLiteral("splash.png"), kTeal);
+  QElapsedTimer waited;
+  waited.start();
+  while (!windowHandle()->isExposed() && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(1);
+  }
+  // An exposed window has painted its picture; this sends it to the window system.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TFormStart::ShowSplash() {
+  const Qt::WindowFlags flags = windowFlags() | Qt::WindowStaysOnTopHint;
+  // Told to the window system directly, so that a shown splash is not hidden and made again.
+  overrideWindowFlags(flags);
+  if (windowHandle()) windowHandle()->setFlags(flags);
   Timer1->start();
   Timer2->start();
   show();

@@ -20,9 +20,15 @@ class TFormStart : public QWidget {
   explicit TFormStart(const std::filesystem::path& programFolder);
   void SetMainForm(TFormMain* main) { main_ = main; }
 
-  // Shows the splash and starts its timers. They start only now, once every window exists: a
-  // message box of the main window's creation (a damaged or missing document) runs the event
-  // loop, and a tick then would find no main window to open the unit in or hand over to.
+  // Shows the splash and its picture at once, before the other windows are made, so that the
+  // learner sees the program start while it loads. It waits, a second at most, until the
+  // picture is on the screen; keys and clicks wait for the event loop.
+  void ShowPicture();
+
+  // Keeps the splash above other windows and starts its timers. Both begin only now, once
+  // every window exists: a message box of the main window's creation (a damaged or missing
+  // document) must not be hidden behind the splash, and it runs the event loop, where a tick
+  // would find no main window to open the unit in or hand over to.
   void ShowSplash();
 
   void StartLearning();
@@ -42,6 +48,7 @@ class TFormStart : public QWidget {
   void Image1Click();
   void FormKeyPress();
 
+  std::filesystem::path programFolder_;
   TFormMain* main_ = nullptr;
 };
 

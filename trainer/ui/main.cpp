@@ -1,5 +1,6 @@
 // rootdrill: the Zhengma trainer. Registers the root font, creates the windows in their order
 // (launcher, main window, help window, dictionary holder, About box) and runs the event loop.
+// The launcher's picture shows first, while the others are made.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     }
     zm::RegisterRootFont(folders.data);
     zm::trainer::TFormStart launcher(folders.data);
+    launcher.ShowPicture();
     zm::trainer::TFormMain main(folders, &launcher);
     launcher.SetMainForm(&main);
     zm::trainer::TFormHelp help(folders);
