@@ -58,12 +58,6 @@ constexpr int kFunctionKeys = 24;
 
 }  // namespace
 
-HotKey HotKeyFromValue(int value) {
-  return {value & 0xFF, static_cast<std::uint16_t>(value & (kHotKeyShift | kHotKeyCtrl | kHotKeyAlt))};
-}
-
-int HotKeyValue(HotKey key) { return (key.virtualKey & 0xFF) | key.modifiers; }
-
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
   if (modifiers.testFlag(Qt::KeypadModifier)) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return vk::kNumpad0 + (qtKey - Qt::Key_0);

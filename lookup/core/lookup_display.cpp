@@ -1,7 +1,7 @@
 #include "lookup/core/lookup_display.h"
 
 #include "common/cp936_text.h"
-#include "lookup/core/word_lookup.h"
+#include "common/word_lookup.h"
 
 namespace zm {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/atomic_file.h"
 #include "common/text_lines.h"
-#include "lookup/ui/qt_text.h"
+#include "platform/qt_text.h"
 #include "platform/root_font.h"
 
 namespace zm {
@@ -53,7 +53,7 @@ void TFormAngel::LoadHelpText(const std::filesystem::path& programFolder) {
     return;
   }
   QStringList lines;
-  ForEachLine(*bytes, [&](std::string_view line) { lines << FromCp936(line); });
+  ForEachLine(*bytes, [&](std::string_view line) { lines << FromCp936(line, LineBreaks::kCrLfAsLf); });
   helpText_ = lines.join(QLatin1Char('\n'));
 }
 

@@ -19,7 +19,7 @@
 #include "lookup/ui/form_angel.h"
 #include "lookup/ui/limited_text_edit.h"
 #include "lookup/ui/program_pictures.h"
-#include "lookup/ui/qt_text.h"
+#include "platform/qt_text.h"
 #include "platform/root_font.h"
 #include "platform/taskbar_button.h"
 #include "platform/virtual_keys.h"
@@ -210,7 +210,7 @@ void TFormMain::CreateControls() {
 void TFormMain::CreateMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  N1 = MenuItem(PopupMenu1, "N1", FromCp936(menu_.showHideCaption()), false);
+  N1 = MenuItem(PopupMenu1, "N1", FromCp936(menu_.showHideCaption(), LineBreaks::kCrLfAsLf), false);
   N6 = MenuItem(PopupMenu1, "N6", QStringLiteral("编码大写显示"), true);
   N2 = MenuItem(PopupMenu1, "N2", QStringLiteral("总在最前面"), true);
   N4 = MenuItem(PopupMenu1, "N4", QStringLiteral("查询剪贴板"), false);
@@ -299,14 +299,14 @@ void TFormMain::ApplyMonitorMode() {
 }
 
 void TFormMain::ShowMenuState() {
-  N1->setText(FromCp936(menu_.showHideCaption()));
+  N1->setText(FromCp936(menu_.showHideCaption(), LineBreaks::kCrLfAsLf));
   N2->setChecked(menu_.stayOnTop());
   N6->setChecked(menu_.upperCase());
   N7->setChecked(menu_.monitor());
 }
 
 void TFormMain::ShowCodeBox(const CodeBox& box) {
-  RichEditBm->setPlainText(FromCp936(box.text));
+  RichEditBm->setPlainText(FromCp936(box.text, LineBreaks::kCrLfAsLf));
   QTextCursor cursor(RichEditBm->document());
   cursor.select(QTextCursor::Document);
   QTextBlockFormat alignment;
@@ -330,7 +330,7 @@ void TFormMain::FocusInputIfVisible() {
   if (isVisible()) RichEditHz->setFocus();
 }
 
-std::string TFormMain::InputText() const { return ToCp936(RichEditHz->toPlainText()); }
+std::string TFormMain::InputText() const { return ToCp936(RichEditHz->toPlainText(), LineBreaks::kCrLfAsLf); }
 
 void TFormMain::PasteClipboardIntoInput() {
   // The box keeps what fits of it. The text is cut before the box takes it in: laying out
@@ -379,7 +379,7 @@ void TFormMain::RichEditBmMouseUp() { menu_.RecordTop(y()); }
 
 void TFormMain::RichEditHzKeyUp(int key) {
   if (key == vk::kReturn) {
-    RichEditHz->SetTextWithCaretAtEnd(FromCp936(LookupDisplay::TidyInput(InputText())));
+    RichEditHz->SetTextWithCaretAtEnd(FromCp936(LookupDisplay::TidyInput(InputText()), LineBreaks::kCrLfAsLf));
     return;
   }
   if (!display_) return;
@@ -392,7 +392,7 @@ void TFormMain::RichEditHzKeyUp(int key) {
     ApplyGeometry();
   }
   ListBox->clear();
-  for (const std::string& line : display_->resultList()) ListBox->addItem(FromCp936(line));
+  for (const std::string& line : display_->resultList()) ListBox->addItem(FromCp936(line, LineBreaks::kCrLfAsLf));
   ShowCodeBox(display_->codeBox());
 }
 

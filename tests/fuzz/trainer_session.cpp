@@ -44,7 +44,7 @@ void TrainerSession::TypeKey(char c) {
 void TrainerSession::Answer(std::int32_t step) {
   clock_.Advance(600 + 350 * (step % 4));
   if (step % 11 == 10) {
-    trainer_->FormKeyUp(trainer::vk::KeypadPoint);
+    trainer_->FormKeyUp(vk::kDecimal);
     return;
   }
   const std::string& expected = trainer_->view.EditM;

@@ -15,7 +15,7 @@
 namespace {
 
 using zm::trainer::Trainer;
-namespace vk = zm::trainer::vk;
+namespace vk = zm::vk;
 
 // Bounds that keep one run to milliseconds whatever the document holds.
 constexpr std::size_t kMaxLibraries = 24;
@@ -50,20 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       session.Handle([](Trainer& t) {
         t.SpeedButtonSetupClick();
         t.SpeedButton3Click();
-        t.FormKeyUp(vk::F5);
+        t.FormKeyUp(vk::kF5);
       });
       session.AnswerWhilePassRuns(kTrainingAnswers);
-      session.Handle([](Trainer& t) { t.FormKeyUp(vk::Enter); });
+      session.Handle([](Trainer& t) { t.FormKeyUp(vk::kReturn); });
       session.AnswerWhilePassRuns(kTestAnswers);
       // The result panel with its buttons (the clearing asked about is confirmed), then the
       // clock's automatic save of the changes so far.
       session.Handle([](Trainer& t) {
-        t.FormKeyUp(vk::F1);
+        t.FormKeyUp(vk::kF1);
         t.SpeedButtonStatusClick();
         t.SpeedButtonShowHitSpeedClick();
         t.SpeedButton7Click();
-        t.FormKeyUp(vk::F2);
-        t.FormKeyUp(vk::Esc);
+        t.FormKeyUp(vk::kF2);
+        t.FormKeyUp(vk::kEscape);
         t.IdleTicks = 600;
         t.TimerClockTimer();
       });

@@ -95,7 +95,7 @@ class Soak {
       if (t.view.PanelTestResultVisible) {
         // The history after a test: Esc goes back to training.
         ++figures_.testsEnded;
-        Key(vk::Esc);
+        Key(vk::kEscape);
         if (!t.PassRunning()) t.SpeedButtonTrainClick();
       }
       ASSERT_TRUE(t.PassRunning()) << U(t.view.LabelLibName);
@@ -123,7 +123,7 @@ class Soak {
       clock_.Advance(300 + decisions_() % 700);
     } else if (roll < 4) {
       ++figures_.hints;
-      Key(vk::Space);  // Space on an empty answer box shows the hint
+      Key(vk::kSpace);  // Space on an empty answer box shows the hint
     }
     ++figures_.answers;
     Answer(code);
@@ -139,7 +139,7 @@ class Soak {
     }
     if (!t.view.EditInput.empty()) {
       t.SetInputText(t.view.EditInput + " ");
-      Key(vk::Space);
+      Key(vk::kSpace);
     }
   }
 

@@ -23,7 +23,7 @@ class CommandTest : public TrainerTest {
   // Types a command into the answer box and releases Enter.
   void Command(const std::string& utf8) {
     trainer->SetInputText(G(utf8));
-    trainer->FormKeyUp(vk::Enter);
+    trainer->FormKeyUp(vk::kReturn);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(CommandTest, ABlankBeforeTheColonIsNoCommandAndEscRunsNone) {
   EXPECT_EQ(trainer->PassMode, 1) << "Enter did what Enter does in the drill: a test";
 
   trainer->SetInputText(G(":help"));
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(host.helpWindowOpenings, 0);
   EXPECT_EQ(trainer->PassMode, 0) << "Esc in a test goes back to training";
 }

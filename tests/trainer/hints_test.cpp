@@ -41,7 +41,7 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
 
   // The keypad point hints whatever the box holds, and empties it.
   Type("a");
-  trainer->FormKeyUp(vk::KeypadPoint);
+  trainer->FormKeyUp(vk::kDecimal);
   EXPECT_TRUE(trainer->view.PanelMVisible);
   EXPECT_EQ(trainer->view.EditInput, "");
   EXPECT_EQ(trainer->WrongCount, 2);
@@ -134,11 +134,11 @@ TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
     int picture;
   };
   const Case cases[] = {
-      {{vk::F3}, true, 1},
-      {{vk::F3, vk::F3}, false, 1},
-      {{vk::F3, vk::F4}, true, 2},
-      {{vk::F4, vk::F4}, false, 2},
-      {{vk::F4, vk::F3, vk::F3}, false, 1},
+      {{vk::kF3}, true, 1},
+      {{vk::kF3, vk::kF3}, false, 1},
+      {{vk::kF3, vk::kF4}, true, 2},
+      {{vk::kF4, vk::kF4}, false, 2},
+      {{vk::kF4, vk::kF3, vk::kF3}, false, 1},
   };
   StartLearning(Unit(200, Item("郑码", "uggx")));
   for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
       EXPECT_EQ(trainer->view.ZmTablePicture, c.picture);
     }
   }
-  trainer->FormKeyUp(vk::F3);
+  trainer->FormKeyUp(vk::kF3);
   trainer->SpeedButtonTrainClick();
   EXPECT_FALSE(trainer->view.PanelZmTableVisible) << "the train/test button hides the key table";
 }

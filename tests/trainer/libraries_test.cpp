@@ -108,7 +108,7 @@ TEST_F(TrainerTest, EmptyLibraryStartsNoPass) {
   EXPECT_EQ(trainer->view.RichEditC, "");
   Type("abcd");
   TypeSpace();
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_FALSE(trainer->PassRunning());
   EXPECT_EQ(trainer->WrongCount, 0);
 }

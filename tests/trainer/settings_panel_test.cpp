@@ -66,7 +66,7 @@ TEST_F(TrainerTest, ConfirmingStoresThePassCountAtOnceAndTheRestWithTheNextSave)
   trainer->view.RadioGroupDisplayType = 1;
   trainer->view.CSpinEditTailTrainItemsCount = 15;
   trainer->view.CSpinEditCSpinEditTailTrainMaxCount = 4;
-  trainer->HotKey = vk::F9 - 1;  // F8 typed into the box
+  trainer->HotKey = vk::kF9 - 1;  // F8 typed into the box
   const int changes = trainer->ChangeCount;
   trainer->SpeedButton3Click();
 
@@ -122,10 +122,10 @@ TEST_F(TrainerTest, CancelKeepsATypedHotKeyRegisteredAndChangesNothingElse) {
   trainer->SpeedButtonSetupClick();
   trainer->view.RadioGroupDisplayType = 1;
   trainer->view.CSpinEditCSpinEditTailTrainMaxCount = rounds + 5;
-  trainer->HotKey = kCtrl | vk::F9;
+  trainer->HotKey = kCtrl | vk::kF9;
   trainer->SpeedButton5Click();
   EXPECT_TRUE(host.hotKeyRegistered);
-  EXPECT_EQ(trainer->HotKey, kCtrl | vk::F9);
+  EXPECT_EQ(trainer->HotKey, kCtrl | vk::kF9);
   EXPECT_EQ(trainer->DisplayType, 0);
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), rounds);
   EXPECT_FALSE(trainer->view.PanelSetupVisible);

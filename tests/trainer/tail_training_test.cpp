@@ -81,7 +81,7 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   AnswerRight(700);
   EXPECT_FALSE(trainer->RetestPending);
   EXPECT_TRUE(trainer->view.PanelTestResultVisible);
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 3);
 }
@@ -90,7 +90,7 @@ TEST_F(TrainerTest, TrainTestButtonAndEnterSwitchPasses) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, ItemsWithTimes({"64", "64", "64"}));
   StartLearning(parts);
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(trainer->PassMode, 1);
   trainer->SpeedButtonTrainClick();
   EXPECT_EQ(trainer->PassMode, 0);
@@ -106,7 +106,7 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
   parts.status = "<Train LibName=\"一基根字\" TotalTime=\"0\" Grade=\"0\"/>";
   StartLearning(parts);
   const pugi::xml_node trainingRecord = trainer->CurrentLibRecord;
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字　");
   EXPECT_EQ(trainer->items.ItemCount(), 3);
   EXPECT_EQ(trainer->PairedLibRecord, trainingRecord);

@@ -87,7 +87,7 @@ class TrainerTest : public ::testing::Test {
   }
   void TypeSpace() {
     trainer->SetInputText(trainer->view.EditInput + " ");
-    trainer->FormKeyUp(vk::Space);
+    trainer->FormKeyUp(vk::kSpace);
   }
   // Answers the shown item with its first code after `ms` milliseconds.
   void AnswerRight(std::int64_t ms) {

@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "common/scrambler.h"
+#include "platform/qt_text.h"
 #include "tests/support/test_support.h"
+#include "tests/trainer/window_program.h"
 #include "trainer/core/library_buttons.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/form_start.h"
-#include "trainer/ui/qt_text.h"
-#include "tests/trainer/window_program.h"
 
 namespace zm::trainer {
 namespace {

@@ -70,7 +70,7 @@ class UnitRecordsTest : public TrainerTest {
   }
   void Command(const std::string& utf8) {
     trainer->SetInputText(G(utf8));
-    trainer->FormKeyUp(vk::Enter);
+    trainer->FormKeyUp(vk::kReturn);
   }
   void Quit() { ASSERT_TRUE(trainer->SpeedButtonQuitClick()); }
 
@@ -96,7 +96,7 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   Step("two answers");
   ASSERT_EQ(trainer->RightCount, 12);
 
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字　");
   Step("the test started");
   EXPECT_EQ(trainer->TotalTime, 52000);
@@ -104,7 +104,7 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   AnswerRight(1500);
   Step("an answer in the test");
 
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字");
   Step("back in training");
   EXPECT_EQ(trainer->UnitTime, 103500);
@@ -129,14 +129,14 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
 
 TEST_F(UnitRecordsTest, LeavingAUnitLeavesBothOfItsRecordsAlone) {
   StartLearning(CodingRuleUnit());
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   AnswerRight(1000);
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   Open("笔画");
   AnswerRight(8500);
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   AnswerRight(700);
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   Quit();
   EXPECT_EQ(Saved("笔画", "UnitTime"), "9200");
   EXPECT_EQ(Saved("一基根字", "UnitTime"), "101000");
@@ -145,7 +145,7 @@ TEST_F(UnitRecordsTest, LeavingAUnitLeavesBothOfItsRecordsAlone) {
 
 TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   StartLearning(CodingRuleUnit());
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(trainer->PassMode, 1);
   trainer->SpeedButtonSetupClick();
   trainer->view.CSpinEditCSpinEditTailTrainMaxCount = 7;
@@ -159,12 +159,12 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   EXPECT_EQ(trainer->view.LabelRoundCount, "2/7/1");
 
   // The panel opened during the next test shows them; the test and the way back keep them.
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   trainer->SpeedButtonSetupClick();
   EXPECT_EQ(trainer->view.CSpinEditCSpinEditTailTrainMaxCount, 7);
   EXPECT_EQ(trainer->view.CSpinEditTailTrainItemsCount, 2);
   trainer->SpeedButton5Click();
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
   EXPECT_EQ(trainer->items.PassLength(), 2);
   Quit();
@@ -174,7 +174,7 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   // Quitting during a test and starting again comes back to training with them.
   Create();
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   AnswerRight(1000);
   Quit();
   ASSERT_EQ(Saved("", "LibName"), "一基根字　");
@@ -202,22 +202,22 @@ TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
       {"the coding-rule unit again", "一基根字", nullptr, 20},
   };
   for (const Step& s : steps) {
-    trainer->FormKeyUp(vk::Esc);
+    trainer->FormKeyUp(vk::kEscape);
     if (s.unit != nullptr) Open(s.unit);
     if (s.input != nullptr) {
       Command(s.input);
     } else {
-      trainer->FormKeyUp(vk::Enter);
+      trainer->FormKeyUp(vk::kReturn);
     }
     EXPECT_EQ(trainer->PassMode, 1) << s.what;
     EXPECT_EQ(trainer->items.PassLength(), s.passLength) << s.what;
   }
   // A size below 20 is refused and sizes nothing.
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   Command(":c 5");
   EXPECT_EQ(trainer->PassMode, 0);
   trainer->SetInputText("");
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(trainer->items.PassLength(), 20);
 }
 
@@ -227,14 +227,14 @@ TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
     DocumentParts parts = CodingRuleUnit();
     parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"/>";
     StartLearning(parts);
-    trainer->FormKeyUp(vk::Enter);
+    trainer->FormKeyUp(vk::kReturn);
     Type("b");
     for (int i = 0; i < 4; ++i) AnswerRight(700);
     ASSERT_TRUE(trainer->RetestPending);
-    trainer->FormKeyUp(vk::Esc);
+    trainer->FormKeyUp(vk::kEscape);
 
     Open("副根", fromTestButton);
-    if (!fromTestButton) trainer->FormKeyUp(vk::Enter);
+    if (!fromTestButton) trainer->FormKeyUp(vk::kReturn);
     EXPECT_FALSE(trainer->RetestPending);
     EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
     for (int i = 0; i < 6; ++i) AnswerRight(700);
@@ -251,14 +251,14 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
   };
   const Way ways[] = {
       {"关 闭", [](Trainer& t) { t.SpeedButton6Click(); }, true},
-      {"F1", [](Trainer& t) { t.FormKeyUp(vk::F1); }, true},
-      {"F2 F2", [](Trainer& t) { t.FormKeyUp(vk::F2), t.FormKeyUp(vk::F2); }, true},
+      {"F1", [](Trainer& t) { t.FormKeyUp(vk::kF1); }, true},
+      {"F2 F2", [](Trainer& t) { t.FormKeyUp(vk::kF2), t.FormKeyUp(vk::kF2); }, true},
       {"the settings panel, cancelled", [](Trainer& t) { t.SpeedButtonSetupClick(), t.SpeedButton5Click(); }, false},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
     StartLearning(CodingRuleUnit());
-    trainer->FormKeyUp(vk::Enter);
+    trainer->FormKeyUp(vk::kReturn);
     trainer->TimerClockTimer();
     for (int i = 0; i < 6; ++i) AnswerRight(1000);
     ASSERT_TRUE(trainer->view.PanelTestResultVisible);
@@ -292,10 +292,10 @@ TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
                  "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" "
                  "RoundCount=\"1\" TailTrainMaxTimes=\"1\"/></Train>";
   StartLearning(parts);
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   Type("b");
   for (int i = 0; i < 4; ++i) AnswerRight(1000);
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   AnswerRight(1000);
   AnswerRight(1000);
   ASSERT_TRUE(trainer->RetestPending) << "the round's end resumed the retest";

@@ -74,7 +74,7 @@ struct Program : WindowProgram {
   }
   QStringList CoreListRows() const {
     QStringList rows;
-    for (const std::string& row : main->Core().view.ListBox1) rows << Q(row);
+    for (const std::string& row : main->Core().view.ListBox1) rows << FromCp936(row, LineBreaks::kKept);
     return rows;
   }
 };

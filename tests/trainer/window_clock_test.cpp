@@ -54,26 +54,26 @@ TEST_F(TrainerTest, F5CyclesTheLayoutAndTheHotKeyIsNoAnswer) {
   StartLearning(OneUnit());
   const int changes = trainer->ChangeCount;
   const int arranged = host.arrangeCount;
-  trainer->FormKeyUp(vk::F5);
-  trainer->FormKeyUp(vk::F5);
+  trainer->FormKeyUp(vk::kF5);
+  trainer->FormKeyUp(vk::kF5);
   EXPECT_EQ(trainer->WindowsLayout, 0) << "1 -> 2 -> 0";
   EXPECT_EQ(host.arrangeCount, arranged + 2);
   EXPECT_EQ(trainer->ChangeCount, changes + 2);
 
   trainer->SetInputText("b");
-  trainer->FormKeyUp(vk::F9);
+  trainer->FormKeyUp(vk::kF9);
   EXPECT_EQ(trainer->WrongCount, 0) << "the show/hide key is not judged";
   EXPECT_EQ(trainer->KeyCount, 3);
 }
 
 TEST_F(TrainerTest, KeyTablePicturesToggle) {
   StartLearning(OneUnit());
-  trainer->FormKeyUp(vk::F3);
+  trainer->FormKeyUp(vk::kF3);
   EXPECT_TRUE(trainer->view.PanelZmTableVisible);
   EXPECT_EQ(trainer->view.ZmTablePicture, 1);
-  trainer->FormKeyUp(vk::F4);
+  trainer->FormKeyUp(vk::kF4);
   EXPECT_EQ(trainer->view.ZmTablePicture, 2);
-  trainer->FormKeyUp(vk::F4);
+  trainer->FormKeyUp(vk::kF4);
   EXPECT_FALSE(trainer->view.PanelZmTableVisible);
 }
 

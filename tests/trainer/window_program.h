@@ -10,10 +10,10 @@
 #include <string>
 
 #include "common/scrambler.h"
+#include "platform/qt_text.h"
 #include "tests/support/test_support.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/form_start.h"
-#include "trainer/ui/qt_text.h"
 
 namespace zm::trainer {
 
@@ -39,7 +39,7 @@ struct WindowProgram {
 
   QString Item() const { return main->RichEditC->toPlainText(); }
   // The code of the item on show, as the core expects it.
-  QString Code() const { return Q(main->Core().view.EditM); }
+  QString Code() const { return FromCp936(main->Core().view.EditM, LineBreaks::kKept); }
   void Type(const QString& letters) {
     for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
   }

@@ -17,7 +17,7 @@
 #include "common/cp936_text.h"
 #include "common/decomp_table.h"
 #include "common/program_folders.h"
-#include "lookup/core/word_lookup.h"
+#include "common/word_lookup.h"
 #include "tools/tool_options.h"
 
 namespace {

@@ -27,7 +27,7 @@ void Trainer::ShowHint(std::int32_t key) {
     view.RichEditCColour = ItemColour::Failed;
   }
   ItemClean = false;
-  if (key == vk::KeypadPoint) {
+  if (key == vk::kDecimal) {
     view.EditInput.clear();
   } else {
     view.EditInput = std::string(TrimBlanks(view.EditInput));

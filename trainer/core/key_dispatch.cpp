@@ -12,34 +12,34 @@ void Trainer::FormKeyUp(std::int32_t key) {
   if (key == HotKey) return;
   // A colon begins a typed command, which is never judged as an answer.
   if (!view.EditInput.empty() && view.EditInput.front() == ':') {
-    if (key == vk::Enter) RunCommand(view.EditInput);
-    if (key != vk::Esc) return;
+    if (key == vk::kReturn) RunCommand(view.EditInput);
+    if (key != vk::kEscape) return;
   }
   if (host_.MemoHelpHasFocus() || view.PanelSelectLibsVisible) return;
-  if (view.PanelTestResultVisible && key != vk::Enter && key != vk::Esc && key != vk::F1 && key != vk::F2) return;
+  if (view.PanelTestResultVisible && key != vk::kReturn && key != vk::kEscape && key != vk::kF1 && key != vk::kF2) return;
 
   switch (key) {
-    case vk::Enter:
+    case vk::kReturn:
       view.PanelMainVisible = true;
       StartTest();
       break;
-    case vk::Esc:
+    case vk::kEscape:
       view.PanelMainVisible = true;
       // Esc leaves the result panel even where it does not return to training.
       view.PanelTestResultVisible = false;
       if (view.PanelTestVisible || host_.EditLookupHasFocus()) StartTraining();
       break;
-    case vk::F1:
-    case vk::F2:
-      ResultPanelPageKey(key == vk::F1 ? 0 : 1);
+    case vk::kF1:
+    case vk::kF2:
+      ResultPanelPageKey(key == vk::kF1 ? 0 : 1);
       return;
-    case vk::F3:
+    case vk::kF3:
       ToggleKeyTable(1);
       break;
-    case vk::F4:
+    case vk::kF4:
       ToggleKeyTable(2);
       break;
-    case vk::F5:
+    case vk::kF5:
       CycleWindowLayout();
       break;
     default:
@@ -47,7 +47,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
       JudgeTypedKey(key);
       break;
   }
-  if (key == vk::Space) view.EditInput.clear();
+  if (key == vk::kSpace) view.EditInput.clear();
   IdleTicks = 0;
   ShowAccuracy();
   host_.FocusInput();
@@ -61,10 +61,10 @@ void Trainer::JudgeTypedKey(std::int32_t key) {
   bool right = false;
   // Roots are judged once as many letters are typed as their code list has; Space confirms a
   // short code; four letters are a full code.
-  if ((LibNo < 20 && typed == expected) || (key == vk::Space && typed >= 1 && typed <= 3) || typed == 4) {
+  if ((LibNo < 20 && typed == expected) || (key == vk::kSpace && typed >= 1 && typed <= 3) || typed == 4) {
     right = CheckAnswer();
   }
-  if ((key == vk::Space && !right) || key == vk::KeypadPoint) ShowHint(key);
+  if ((key == vk::kSpace && !right) || key == vk::kDecimal) ShowHint(key);
 }
 
 }  // namespace zm::trainer

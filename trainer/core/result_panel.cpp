@@ -3,7 +3,7 @@
 
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
-#include "trainer/core/test_history.h"
+#include "trainer/core/exam_history.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 

@@ -7,7 +7,7 @@
 // The operations are spread over files by responsibility: the document (document_ops.cpp,
 // unit_records_backup.cpp, unit_help.cpp), the libraries (libraries.cpp, library_panel.cpp,
 // unit_records.cpp),
-// the drill (drill.cpp, hints.cpp), passes (tail_training.cpp, test_run.cpp), the keys
+// the drill (drill.cpp, hints.cpp), passes (tail_training.cpp, exam_run.cpp), the keys
 // (key_dispatch.cpp) and the window's clock (window_clock.cpp).
 
 #include <pugixml.hpp>
@@ -22,29 +22,16 @@
 #include "common/code_table.h"
 #include "common/program_folders.h"
 #include "common/scrambler.h"
+#include "common/virtual_keys.h"
+#include "trainer/core/exam_report.h"
 #include "trainer/core/item_table.h"
 #include "trainer/core/main_view.h"
-#include "trainer/core/test_report.h"
 #include "trainer/core/trainer_clock.h"
 #include "trainer/core/trainer_host.h"
 #include "trainer/core/unit_help_document.h"
 #include "trainer/core/user_document.h"
 
 namespace zm::trainer {
-
-// Windows virtual-key codes, as the key handler receives them.
-namespace vk {
-inline constexpr std::int32_t Enter = 13;
-inline constexpr std::int32_t Esc = 27;
-inline constexpr std::int32_t Space = 32;
-inline constexpr std::int32_t KeypadPoint = 110;
-inline constexpr std::int32_t F1 = 112;
-inline constexpr std::int32_t F2 = 113;
-inline constexpr std::int32_t F3 = 114;
-inline constexpr std::int32_t F4 = 115;
-inline constexpr std::int32_t F5 = 116;
-inline constexpr std::int32_t F9 = 120;
-}  // namespace vk
 
 class Trainer {
  public:
@@ -156,7 +143,7 @@ class Trainer {
   std::int32_t DefaultTailTrainCount() const;
   std::int32_t AutoTailTrainTimes() const;
 
-  // --- the unit test (test_run.cpp) ---
+  // --- the unit test (exam_run.cpp) ---
   void StartTest();
   std::int32_t DefaultTestSize();
   // A right answer in a test: its piece of the test text vanishes, or turns red when failed.
@@ -220,7 +207,7 @@ class Trainer {
   std::int32_t LibNo = 0;
   std::int32_t DisplayType = 0;
   std::int32_t WindowsLayout = 0;
-  std::int32_t HotKey = vk::F9;  // the 16-bit hot-key value: key code and modifier flags
+  std::int32_t HotKey = vk::kF9;  // the 16-bit hot-key value: key code and modifier flags
   std::int32_t ShowSimilarRoot = 0;
   bool AutoTailTrainCount = false;
   bool ShowHitSpeed = true;

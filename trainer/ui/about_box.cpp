@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "trainer/ui/palette.h"
 #include "trainer/ui/program_pictures.h"
 #include "trainer/ui/window_fonts.h"
 
@@ -33,7 +34,7 @@ TAboutBox::TAboutBox(const std::filesystem::path& programFolder) {
   ProgramIcon = new QLabel(this);
   ProgramIcon->setObjectName("ProgramIcon");
   ProgramIcon->setGeometry(20, 20, 64, 64);
-  ShowProgramPicture(ProgramIcon, programFolder, QStringLiteral("rootdrill.png"), QColor(0x56, 0x84, 0xC9));
+  ShowProgramPicture(ProgramIcon, programFolder, QStringLiteral("rootdrill.png"), kWindowColour);
 
   ProductName = AddText(this, "ProductName", QStringLiteral("青禾学苑 郑码训练 rootdrill"), QRect(100, 22, 320, 24));
   ProductName->setFont(PixelFace(QStringLiteral("宋体"), 18));

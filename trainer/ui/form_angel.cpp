@@ -4,12 +4,12 @@
 
 namespace zm::trainer {
 
-TFormAngel::TFormAngel(TFormMain& main) {
+TFormAngel::TFormAngel(TFormMain& main, CodeTable& table) {
   setObjectName("TFormAngel");
   Trainer& core = main.Core();
   // A missing table leaves it empty: words then have no code to drill, and nothing else fails.
-  table_.LoadCodeTable(core.Scrambler(), core.DataFolder());
-  core.SetCodeTable(&table_);
+  table.LoadCodeTable(core.Scrambler(), core.DataFolder());
+  core.SetCodeTable(&table);
 }
 
 }  // namespace zm::trainer

@@ -1,6 +1,7 @@
 #pragma once
 // The dictionary holder: an invisible window that loads the code table once, through the main
-// window's scrambler and program folder, and keeps it for the whole run.
+// window's scrambler and program folder, into a table that main() owns, so that the table
+// outlives the main window's core that reads it.
 
 #include <QWidget>
 
@@ -14,10 +15,7 @@ class TFormAngel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TFormAngel(TFormMain& main);
-
- private:
-  CodeTable table_;
+  TFormAngel(TFormMain& main, CodeTable& table);
 };
 
 }  // namespace zm::trainer

@@ -10,10 +10,11 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "platform/qt_text.h"
 #include "platform/window_drag.h"
 #include "trainer/ui/event_hook.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/program_pictures.h"
-#include "trainer/ui/qt_text.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
@@ -31,7 +32,7 @@ TFormHelp::TFormHelp(const ProgramFolders& folders)
   Image2 = new QLabel(this);
   Image2->setObjectName("Image2");
   Image2->setGeometry(0, 0, 776, 497);
-  ShowProgramPicture(Image2, folders.data, QStringLiteral("help_background.png"), QColor(0xE6, 0xE7, 0xE8));
+  ShowProgramPicture(Image2, folders.data, QStringLiteral("help_background.png"), kPanelColour);
   // The window has no caption: the picture moves it.
   EventHook::Install(Image2, [this](QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) StartWindowDrag(Image2, *static_cast<QMouseEvent*>(event));
@@ -81,7 +82,7 @@ void TFormHelp::Render() {
   const HelpWindowView& v = help_.view;
   const QSignalBlocker quiet(ListBox);
   QStringList topics;
-  for (const std::string& topic : v.ListBox) topics.append(Q(topic));
+  for (const std::string& topic : v.ListBox) topics.append(FromCp936(topic, LineBreaks::kKept));
   QStringList shown;
   for (int row = 0; row < ListBox->count(); ++row) shown.append(ListBox->item(row)->text());
   if (shown != topics) {
@@ -89,9 +90,9 @@ void TFormHelp::Render() {
     ListBox->addItems(topics);
   }
   ListBox->setCurrentRow(v.ListBoxSelected);
-  LabelTitle->setText(Q(v.LabelTitle));
+  LabelTitle->setText(FromCp936(v.LabelTitle, LineBreaks::kKept));
   // Shown text is set only on a change, so that typing keeps its place.
-  const QString text = Q(v.MemoHelp);
+  const QString text = FromCp936(v.MemoHelp, LineBreaks::kKept);
   if (MemoHelp->toPlainText() != text) {
     const QSignalBlocker filling(MemoHelp);
     MemoHelp->setPlainText(text);
@@ -104,7 +105,7 @@ void TFormHelp::ListBoxClick(int row) {
 }
 
 void TFormHelp::MemoHelpChange() {
-  help_.MemoHelpChange(Cp(MemoHelp->toPlainText()), MemoHelp->hasFocus());
+  help_.MemoHelpChange(ToCp936(MemoHelp->toPlainText(), LineBreaks::kKept), MemoHelp->hasFocus());
 }
 
 void TFormHelp::SpeedButton1Click() {

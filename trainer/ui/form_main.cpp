@@ -12,9 +12,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/qt_text.h"
 #include "platform/window_drag.h"
 #include "trainer/ui/form_help.h"
-#include "trainer/ui/qt_text.h"
 
 namespace zm::trainer {
 
@@ -66,7 +66,7 @@ void TFormMain::UnregisterShowHideHotKey() { hotKeys_->Unregister(Trainer::ShowH
 
 MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons buttons) {
   const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("  青禾学苑"), Q(text), standard, this);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("  青禾学苑"), FromCp936(text, LineBreaks::kKept), standard, this);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageResult::Yes;
@@ -78,7 +78,7 @@ MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons bu
 }
 
 void TFormMain::ShowPlainMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("青禾学苑"), Q(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("青禾学苑"), FromCp936(text, LineBreaks::kKept), QMessageBox::Ok, this);
   box.exec();
 }
 
@@ -163,7 +163,7 @@ void TFormMain::FormKeyUp(QKeyEvent* event) {
 }
 
 void TFormMain::EditInputChange(const QString& text) {
-  Handle([this, &text] { core_->SetInputText(Cp(text)); });
+  Handle([this, &text] { core_->SetInputText(ToCp936(text, LineBreaks::kKept)); });
 }
 
 void TFormMain::TimerClockTimer() {

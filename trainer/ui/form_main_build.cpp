@@ -10,20 +10,16 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "platform/qt_text.h"
 #include "trainer/core/library_buttons.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/named_timer.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/program_pictures.h"
-#include "trainer/ui/qt_text.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
 namespace {
-
-const QColor kMainPanelColour(0xE6, 0xE7, 0xE8);
-const QColor kItemColour(0x00, 0x00, 0xA0);
-const QColor kClockColour(0x1E, 0x28, 0xAC);
-const QColor kCodePanelColour(0x5F, 0x47, 0xE4);
 
 void Fill(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
@@ -92,13 +88,13 @@ void TFormMain::BuildMainPanel() {
   setWindowTitle(QStringLiteral("青禾学苑"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   resize(968, 577);
-  Fill(this, QColor(0x56, 0x84, 0xC9));
+  Fill(this, kWindowColour);
   setFont(PixelFace(QStringLiteral("宋体"), 15));
 
   PanelMain = AddPanel(this, "PanelMain", QRect((968 - 793) / 2, (577 - 532) / 2, 793, 532));
-  Fill(PanelMain, kMainPanelColour);
+  Fill(PanelMain, kPanelColour);
   ImageBackground = AddLabel(PanelMain, "ImageBackground", QString(), QRect(0, 0, 793, 532));
-  ShowProgramPicture(ImageBackground, dataFolder_, QStringLiteral("main_background.png"), kMainPanelColour);
+  ShowProgramPicture(ImageBackground, dataFolder_, QStringLiteral("main_background.png"), kPanelColour);
   MovesWindow(ImageBackground);
 
   const QFont titleFace = PixelFace(QStringLiteral("隶书"), 27);
@@ -248,14 +244,14 @@ void TFormMain::BuildTestPane() {
 
   // The test pane; the unit test run lays its text out here.
   PanelTest = AddPanel(PanelMain, "PanelTest", QRect(207, 37, 585, 494));
-  Fill(PanelTest, kMainPanelColour);
+  Fill(PanelTest, kPanelColour);
   RichEditTest = AddTextPane(PanelTest, "RichEditTest", QRect(0, 0, 585, 402));
   RichEditTest->setFont(PixelFace(QStringLiteral("宋体"), 24));
   RichEditTest->document()->setDocumentMargin(8);
   SetTextColour(RichEditTest, kClockColour);
   // Answered pieces take the pane's own colour and vanish.
   QPalette testPalette = RichEditTest->palette();
-  testPalette.setColor(QPalette::Base, kMainPanelColour);
+  testPalette.setColor(QPalette::Base, kPanelColour);
   RichEditTest->setPalette(testPalette);
   // Room for the answer box, centred under the text.
   Panel1 = AddPanel(PanelTest, "Panel1", QRect((585 - 220) / 2, 402, 220, 50));
@@ -271,7 +267,7 @@ void TFormMain::BuildLibraryPanel() {
   PanelSelectLibs = AddPanel(this, "PanelSelectLibs", QRect(0, 0, 794, 532));
   PanelSelectLibs->setFrameShape(QFrame::Panel);
   PanelSelectLibs->setFrameShadow(QFrame::Raised);
-  Fill(PanelSelectLibs, kMainPanelColour);
+  Fill(PanelSelectLibs, kPanelColour);
   MovesWindow(PanelSelectLibs);
   QLabel* title = AddLabel(PanelSelectLibs, "LabelSelectLibsTitle", QStringLiteral("选择单元库"), QRect(8, 6, 295, 26));
   title->setAlignment(Qt::AlignCenter);
@@ -287,17 +283,17 @@ void TFormMain::BuildLibraryPanel() {
     int count = 0;
     for (const LibraryButton& b : buttons) count += b.group == static_cast<int>(g) ? 1 : 0;
     const int height = 24 + count * 21 + 6;
-    auto* box = new QGroupBox(Q(groups[g].title), PanelSelectLibs);
+    auto* box = new QGroupBox(FromCp936(groups[g].title, LineBreaks::kKept), PanelSelectLibs);
     box->setObjectName(QStringLiteral("GroupBoxLibs%1").arg(g));
     box->setGeometry(8 + column * 150, columnTop[column], 145, height);
     columnTop[column] += height + 4;
     int top = 22;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       if (buttons[i].group != static_cast<int>(g)) continue;
-      auto* radio = new QRadioButton(Q(buttons[i].caption), box);
+      auto* radio = new QRadioButton(FromCp936(buttons[i].caption, LineBreaks::kKept), box);
       radio->setObjectName(QStringLiteral("RadioButton%1").arg(i));
       radio->setProperty("Tag", buttons[i].tag);
-      radio->setProperty("Hint", Q(buttons[i].helpKey));
+      radio->setProperty("Hint", FromCp936(buttons[i].helpKey, LineBreaks::kKept));
       radio->setGeometry(10, top, 130, 20);
       top += 21;
       group->addButton(radio, static_cast<int>(i));

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "platform/qt_text.h"
 #include "trainer/ui/about_box.h"
 #include "trainer/ui/form_help.h"
 #include "trainer/ui/form_main.h"
-#include "trainer/ui/qt_text.h"
 
 namespace zm::trainer {
 
@@ -43,7 +43,7 @@ void TFormMain::ConnectHelp() {
 void TFormMain::MemoHelpChange() {
   // The program filling the pane is no edit; the learner's typing is kept as it stands.
   if (!MemoHelp->hasFocus()) return;
-  const std::string text = Cp(MemoHelp->toPlainText());
+  const std::string text = ToCp936(MemoHelp->toPlainText(), LineBreaks::kKept);
   shownHelp_ = text;
   Handle([this, &text] { core_->MemoHelpChange(text); });
 }

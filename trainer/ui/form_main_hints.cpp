@@ -9,16 +9,16 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "platform/qt_text.h"
 #include "platform/root_font.h"
 #include "trainer/ui/event_hook.h"
 #include "trainer/ui/form_main.h"
-#include "trainer/ui/qt_text.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
 namespace {
 
-const QColor kCodePanelColour(0x5F, 0x47, 0xE4);
 constexpr int kCodePanelHeight = 60;
 
 // The focus moving to another window, or to a popup menu of the box itself, is no leaving.
@@ -49,7 +49,7 @@ void TFormMain::ConnectHintsAndLookup() {
   // between the item panel and the test pane.
   EditLookup->setFocusPolicy(Qt::ClickFocus);
   connect(EditLookup, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Handle([this, &text] { core_->EditLookupChange(Cp(text)); }); });
+          [this](const QString& text) { Handle([this, &text] { core_->EditLookupChange(ToCp936(text, LineBreaks::kKept)); }); });
   EventHook::Install(EditLookup, [this](QEvent* event) {
     switch (event->type()) {
       case QEvent::FocusIn:
@@ -86,12 +86,12 @@ void TFormMain::RenderHints() {
     shownAssociateRootFont_ = v.RichEditAssociateRootFont;
     RichEditAssociate->document()->setDefaultTextOption(
         QTextOption(v.RichEditAssociateCentred ? Qt::AlignHCenter : Qt::AlignLeft));
-    RichEditAssociate->setPlainText(Q(v.RichEditAssociate).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    RichEditAssociate->setPlainText(FromCp936(v.RichEditAssociate, LineBreaks::kCrLfAsLf));
     if (v.RichEditAssociateRootFont) ApplyRootFont(*RichEditAssociate);
   }
   if (shownExample_ != v.RichEditExample) {
     shownExample_ = v.RichEditExample;
-    RichEditExample->setPlainText(Q(v.RichEditExample));
+    RichEditExample->setPlainText(FromCp936(v.RichEditExample, LineBreaks::kKept));
     ApplyRootFont(*RichEditExample);
   }
   if (v.RichEditExampleVisible) RichEditExample->raise();
@@ -106,14 +106,14 @@ void TFormMain::RenderHints() {
     PanelM->raise();
     EditInput->move(-500, EditInput->y());
   }
-  if (Cp(EditLookup->text()) != v.EditLookup) EditLookup->setText(Q(v.EditLookup));
+  if (ToCp936(EditLookup->text(), LineBreaks::kKept) != v.EditLookup) EditLookup->setText(FromCp936(v.EditLookup, LineBreaks::kKept));
 }
 
 void TFormMain::RenderRichEditM() {
   const MainView& v = core_->view;
   if (shownCodes_ != v.RichEditM) {
     shownCodes_ = v.RichEditM;
-    RichEditM->setPlainText(Q(v.RichEditM));
+    RichEditM->setPlainText(FromCp936(v.RichEditM, LineBreaks::kKept));
     ApplyRootFont(*RichEditM);
   }
   RichEditM->setVisible(v.RichEditMVisible);

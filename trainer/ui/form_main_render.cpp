@@ -8,30 +8,29 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "platform/qt_text.h"
 #include "platform/root_font.h"
 #include "trainer/ui/form_main.h"
-#include "trainer/ui/qt_text.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
 namespace {
 
-const QColor kItemColour(0x00, 0x00, 0xA0);
-const QColor kFailedColour(0xFF, 0x00, 0x00);
 constexpr int kEditInputWidth = 200;
 
 void ShowText(QLabel* label, const std::string& cp936) {
-  const QString text = Q(cp936);
+  const QString text = FromCp936(cp936, LineBreaks::kKept);
   if (label->text() != text) label->setText(text);
 }
 
 void ShowText(QPushButton* button, const std::string& cp936) {
-  const QString text = Q(cp936);
+  const QString text = FromCp936(cp936, LineBreaks::kKept);
   if (button->text() != text) button->setText(text);
 }
 
 void ShowPlainText(QTextEdit* pane, const std::string& cp936) {
-  const QString text = Q(cp936);
+  const QString text = FromCp936(cp936, LineBreaks::kKept);
   if (pane->toPlainText() != text) pane->setPlainText(text);
 }
 
@@ -80,7 +79,7 @@ void TFormMain::RenderView() {
   if (shownPassList_ != v.ListBox1) {
     shownPassList_ = v.ListBox1;
     ListBox1->clear();
-    for (const std::string& row : v.ListBox1) ListBox1->addItem(Q(row));
+    for (const std::string& row : v.ListBox1) ListBox1->addItem(FromCp936(row, LineBreaks::kKept));
   }
   ListBox1->setCurrentRow(v.ListBox1Selected);
 
@@ -107,7 +106,7 @@ void TFormMain::RenderItemPanel() {
 
   if (shownItem_ != v.RichEditC) {
     shownItem_ = v.RichEditC;
-    RichEditC->setPlainText(Q(v.RichEditC));
+    RichEditC->setPlainText(FromCp936(v.RichEditC, LineBreaks::kKept));
     ApplyRootFont(*RichEditC);
   }
   const QColor colour = v.RichEditCColour == ItemColour::Failed ? kFailedColour : kItemColour;
@@ -117,7 +116,7 @@ void TFormMain::RenderItemPanel() {
     RichEditC->setPalette(palette);
   }
 
-  EditM->setText(Q(v.EditM));
+  EditM->setText(FromCp936(v.EditM, LineBreaks::kKept));
   ShowText(PanelM, v.PanelMCaption);
   // The settings panel gives both boxes the face of its display case; until then, as designed.
   const QString codeFace = v.CodeFaces == CodeFace::Arial ? QStringLiteral("Arial") : QStringLiteral("宋体");
@@ -127,7 +126,7 @@ void TFormMain::RenderItemPanel() {
   const QString inputFace = v.CodeFaces == CodeFace::Song ? QStringLiteral("宋体") : QStringLiteral("Arial");
   EditInput->setFont(PointFace(inputFace, v.EditInputFontSize));
   EditInput->setGeometry((PanelText->width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth, v.EditInputHeight);
-  if (Cp(EditInput->text()) != v.EditInput) EditInput->setText(Q(v.EditInput));
+  if (ToCp936(EditInput->text(), LineBreaks::kKept) != v.EditInput) EditInput->setText(FromCp936(v.EditInput, LineBreaks::kKept));
 
   const int below = PanelText->y() + PanelText->height();
   RichEditExample->setVisible(v.RichEditExampleVisible);
@@ -148,7 +147,7 @@ void TFormMain::RenderLibraryPanel() {
   if (shownHelp_ != v.MemoHelp || shownHelpRootFont_ != v.MemoHelpRootFont) {
     shownHelp_ = v.MemoHelp;
     shownHelpRootFont_ = v.MemoHelpRootFont;
-    MemoHelp->setPlainText(Q(v.MemoHelp));
+    MemoHelp->setPlainText(FromCp936(v.MemoHelp, LineBreaks::kKept));
     if (v.MemoHelpRootFont) ApplyRootFont(*MemoHelp);
   }
   MemoHelp->document()->setDocumentMargin(v.MemoHelpWideBorder ? 10 : 0);

@@ -10,22 +10,20 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "platform/qt_text.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/history_chart.h"
-#include "trainer/ui/qt_text.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
 namespace {
 
-const QColor kPanelColour(0xE6, 0xE7, 0xE8);
 constexpr int kPageWidth = 779;
 
 // The history text as the text box shows it: one line break per line.
 QString PlainLines(const std::string& cp936) {
-  QString text = Q(cp936);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
+  return FromCp936(cp936, LineBreaks::kCrLfAsLf);
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ void TFormMain::RenderResultPanel() {
     RichEditTestHistory->setPlainText(PlainLines(v.RichEditTestHistory));
   }
   Chart->ShowSeries(v.Series1, v.Series2, v.Series3, core_->ShowHitSpeed);
-  SpeedButtonShowHitSpeed->setText(Q(v.SpeedButtonShowHitSpeed));
+  SpeedButtonShowHitSpeed->setText(FromCp936(v.SpeedButtonShowHitSpeed, LineBreaks::kKept));
   CheckBoxShowHitSpeed->setChecked(core_->ShowHitSpeed);
 }
 

@@ -11,6 +11,7 @@
 
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/hot_key_box.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/program_pictures.h"
 #include "trainer/ui/window_fonts.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPanelWidth = 402;
 constexpr int kPanelHeight = 280;
-const QColor kPanelColour(0xE6, 0xE7, 0xE8);
 
 QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
   auto* group = new QGroupBox(title, parent);

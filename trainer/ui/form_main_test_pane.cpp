@@ -15,17 +15,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt_text.h"
 #include "platform/root_font.h"
 #include "trainer/ui/form_main.h"
-#include "trainer/ui/qt_text.h"
+#include "trainer/ui/palette.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
 namespace {
 
-const QColor kTestTextColour(0x1E, 0x28, 0xAC);
-const QColor kTestPaneColour(0xE6, 0xE7, 0xE8);
-const QColor kFailedColour(0xFF, 0x00, 0x00);
 // Lines of the test text are 1.29 times the font's height apart, as the pane's paging counts.
 constexpr double kLineSpacing = 1.29;
 
@@ -57,14 +55,14 @@ void TFormMain::ShowTestText() {
   shownTestMarks_ = 0;
   shownTestTopLine_ = 0;
 
-  RichEditTest->setPlainText(Q(v.RichEditTest));
+  RichEditTest->setPlainText(FromCp936(v.RichEditTest, LineBreaks::kKept));
   QTextDocument* document = RichEditTest->document();
   const int pixels = v.RichEditTestRootFont ? 25 : 24;
   QTextCursor all(document);
   all.select(QTextCursor::Document);
   QTextCharFormat format;
   format.setFont(PixelFace(QStringLiteral("宋体"), pixels));
-  format.setForeground(kTestTextColour);
+  format.setForeground(kClockColour);
   all.mergeCharFormat(format);
   QTextBlockFormat lines;
   lines.setLineHeight(pixels * kLineSpacing, QTextBlockFormat::FixedHeight);
@@ -125,7 +123,7 @@ void TFormMain::RenderTestPane() {
     span.setPosition(Utf16Position(v.RichEditTest, mark.pos + mark.length), QTextCursor::KeepAnchor);
     QTextCharFormat colour;
     // A clean answer takes the pane's own colour and vanishes.
-    colour.setForeground(mark.failed ? kFailedColour : kTestPaneColour);
+    colour.setForeground(mark.failed ? kFailedColour : kPanelColour);
     span.mergeCharFormat(colour);
   }
   if (shownTestTopLine_ != v.RichEditTestTopLine) {
@@ -135,7 +133,7 @@ void TFormMain::RenderTestPane() {
       RichEditTest->verticalScrollBar()->setValue(static_cast<int>(top - document->documentMargin()));
     }
   }
-  PanelPage->setText(Q(v.PanelPage));
+  PanelPage->setText(FromCp936(v.PanelPage, LineBreaks::kKept));
 
   // While a test runs, the answer box sits below the text and the code panel over it.
   const bool inTest = v.InputPlace == DrillPlace::TestPane;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <filesystem>
 
+#include "common/code_table.h"
 #include "common/program_folders.h"
 #include "platform/designed_faces.h"
 #include "platform/folder_problem_text.h"
@@ -32,12 +33,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     zm::RegisterRootFont(folders.data);
+    // Made before the windows and so destroyed after them: the main window's core reads it to
+    // its last save.
+    zm::CodeTable codes;
     zm::trainer::TFormStart launcher(folders.data);
     launcher.ShowPicture();
     zm::trainer::TFormMain main(folders, &launcher);
     launcher.SetMainForm(&main);
     zm::trainer::TFormHelp help(folders);
-    zm::trainer::TFormAngel angel(main);
+    zm::trainer::TFormAngel angel(main, codes);
     zm::trainer::TAboutBox about(folders.data);
     main.SetHelpWindows(&help, &about);
     launcher.ShowSplash();

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trainer/core/test_report.h"
+#include "trainer/core/exam_report.h"
 
 namespace zm::trainer {
 

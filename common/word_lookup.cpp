@@ -1,4 +1,4 @@
-#include "lookup/core/word_lookup.h"
+#include "common/word_lookup.h"
 
 namespace zm {
 namespace {

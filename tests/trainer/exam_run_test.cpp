@@ -51,7 +51,7 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   StartLearning(parts);
   random.script = {5, 0, 7};  // the shuffle swaps positions 0 and 5, then 2 and 9
   trainer->view.LabelTestTime = "00:07:41";  // what the last test took
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(trainer->view.LabelTestTime, "00:00:00") << "the timer starts at once, not at the next tick";
 
   EXPECT_EQ(trainer->items.PassLength(), 60);
@@ -81,7 +81,7 @@ TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
   // first item draws "（", "）" and then "乙"; the item of parentheses draws nothing.
   random.script = {0, 0, 0, 0, 2, 3, 0, 1, 0};
   random.bounds.clear();
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
 
   EXPECT_EQ(U(trainer->view.RichEditTest), "乙 丙  甲 丙  ");
   EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{6, 5, 4, 4, 4, 4, 1, 4, 1}));
@@ -127,7 +127,7 @@ TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
     parts.libs = Library("笔画", libNo, Item("甲", "abcd") + Item("乙", "abcd", "BB7"));
     StartLearning(parts);
     random.script.clear();
-    trainer->FormKeyUp(vk::Enter);
+    trainer->FormKeyUp(vk::kReturn);
     const std::string sep = separator;
     EXPECT_EQ(U(trainer->view.RichEditTest), "甲" + sep + "乙" + sep + "甲" + sep + "乙" + sep) << libNo;
   }
@@ -140,7 +140,7 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   parts.libs = Library("笔画", 0, items);
   StartLearning(parts);
   trainer->TimerClockTimer();
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(trainer->items.PassLength(), 20);
   for (int i = 0; i < 20; ++i) {
     if (i < 3) Type("b");
@@ -175,7 +175,7 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   EXPECT_EQ(trainer->view.Series1.size(), 1u);
 
   // Esc returns to training with a full set of rounds.
-  trainer->FormKeyUp(vk::Esc);
+  trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_FALSE(trainer->view.PanelTestResultVisible);
   EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
@@ -216,7 +216,7 @@ TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
     }
     StartLearning(parts);
     for (int i = 0; i < c.trainingAnswers; ++i) AnswerRight(200);
-    if (trainer->PassMode == 0) trainer->FormKeyUp(vk::Enter);
+    if (trainer->PassMode == 0) trainer->FormKeyUp(vk::kReturn);
     ASSERT_EQ(trainer->PassMode, 1);
     const int passLength = trainer->items.PassLength();
     AnswerRight(c.firstAnswerMs);
@@ -238,7 +238,7 @@ class TestPaneTest : public TrainerTest {
     StartLearning(parts);
     host.testLineBytes = lineBytes;
     host.testPane.height = paneHeight;
-    trainer->FormKeyUp(vk::Enter);
+    trainer->FormKeyUp(vk::kReturn);
   }
 };
 

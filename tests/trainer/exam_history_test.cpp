@@ -7,7 +7,7 @@
 
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/document_attributes.h"
-#include "trainer/core/test_history.h"
+#include "trainer/core/exam_history.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -134,8 +134,8 @@ TEST_F(TrainerTest, TestRecordsButtonShowsTheRecordTheUnitTestsInto) {
 TEST_F(TrainerTest, EveryWayToTheHistoryShowsWhereTheUnitsTestsAre) {
   const std::pair<const char*, std::function<void(Trainer&)>> ways[] = {
       {"测试记录", [](Trainer& t) { t.SpeedButtonStatusClick(); }},
-      {"F1", [](Trainer& t) { t.FormKeyUp(vk::F1); }},
-      {"F2", [](Trainer& t) { t.FormKeyUp(vk::F2); }},
+      {"F1", [](Trainer& t) { t.FormKeyUp(vk::kF1); }},
+      {"F2", [](Trainer& t) { t.FormKeyUp(vk::kF2); }},
   };
   for (const auto& [way, open] : ways) {
     SCOPED_TRACE(way);
@@ -196,8 +196,8 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
     bool visible;
     std::int32_t page;
   };
-  const Step steps[] = {{vk::F2, true, 1}, {vk::F1, true, 0}, {vk::F1, false, 0}, {vk::F1, true, 0},
-                        {vk::F2, true, 1}, {vk::F2, false, 1}};
+  const Step steps[] = {{vk::kF2, true, 1}, {vk::kF1, true, 0}, {vk::kF1, false, 0}, {vk::kF1, true, 0},
+                        {vk::kF2, true, 1}, {vk::kF2, false, 1}};
   for (const Step& s : steps) {
     trainer->FormKeyUp(s.key);
     EXPECT_EQ(trainer->view.PanelTestResultVisible, s.visible) << s.key;
@@ -205,10 +205,10 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
     EXPECT_EQ(trainer->view.PageControlHistory, s.page) << s.key;
   }
   // On the panel only Enter, Esc, F1 and F2 count.
-  trainer->FormKeyUp(vk::F2);
-  trainer->FormKeyUp(vk::F5);
+  trainer->FormKeyUp(vk::kF2);
+  trainer->FormKeyUp(vk::kF5);
   EXPECT_EQ(trainer->WindowsLayout, 1);
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_FALSE(trainer->view.PanelTestResultVisible);
   EXPECT_EQ(trainer->PassMode, 1);
 }
@@ -216,7 +216,7 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
 TEST_F(TrainerTest, ATestOfACodingRuleUnitIsRecordedUnderItsVariant) {
   StartLearning(UnitsWithHistories());
   trainer->TimerClockTimer();
-  trainer->FormKeyUp(vk::Enter);
+  trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字　");
   AnswerRight(1000);
   AnswerRight(1000);

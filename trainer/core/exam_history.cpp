@@ -1,4 +1,4 @@
-#include "trainer/core/test_history.h"
+#include "trainer/core/exam_history.h"
 
 #include <charconv>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "common/cp936_text.h"
 #include "tests/support/test_support.h"
-#include "trainer/core/test_report.h"
+#include "trainer/core/exam_report.h"
 
 namespace zm::trainer {
 namespace {

@@ -152,4 +152,4 @@ class TestHistoryWindowTest : public QObject {
 }  // namespace zm::trainer
 
 QTEST_MAIN(zm::trainer::TestHistoryWindowTest)
-#include "test_history_window_test.moc"
+#include "exam_history_window_test.moc"

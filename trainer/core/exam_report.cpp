@@ -1,4 +1,4 @@
-#include "trainer/core/test_report.h"
+#include "trainer/core/exam_report.h"
 
 #include <algorithm>
 #include <array>
