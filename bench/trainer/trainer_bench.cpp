@@ -27,8 +27,6 @@ class QuietHost : public TrainerHost {
   MessageResult ShowMessageBox(std::string_view, MessageButtons) override { return MessageResult::Ok; }
   void ShowPlainMessage(std::string_view) override {}
   void FocusInput() override {}
-  bool EditLookupHasFocus() const override { return false; }
-  bool MemoHelpHasFocus() const override { return false; }
   void ArrangeWindow() override {}
   void StartPromptTimer() override {}
   void RestartPromptTimer() override {}

@@ -123,7 +123,7 @@ TEST_F(UnitHelpTest, OnlyTheLearnersTypingReachesTheSharedEntry) {
   trainer->ReleaseUnitHelpDocument();
   EXPECT_NE(Saved().find(">旧<"), std::string::npos) << "without the focus nothing changed, so nothing is written";
 
-  host.memoHelpHasFocus = true;
+  trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("新的说明"));
   EXPECT_EQ(U(trainer->view.MemoHelp), "新的说明");
   EXPECT_EQ(U(trainer->UnitHelpOf(G("词汇单元"))), "新的说明") << "every unit of the key shares the text";
@@ -136,7 +136,7 @@ TEST_F(UnitHelpTest, AMissingFileGivesEmptyHelpAndIsCreatedWhenFirstWritten) {
   Start(DocumentParts{});
   EXPECT_EQ(trainer->UnitHelpOf(G("笔画")), "");
   EXPECT_TRUE(std::filesystem::exists(Path()));
-  host.memoHelpHasFocus = true;
+  trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("横竖"));
   trainer->SpeedButton4Click();
   EXPECT_NE(Saved().find("<Item Name=\"笔画\">横竖</Item>"), std::string::npos) << Saved();

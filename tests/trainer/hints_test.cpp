@@ -51,11 +51,11 @@ TEST_F(TrainerTest, TheCodePanelHidesAfterTheTimerUnlessTheLookupBoxHasTheFocus)
   StartLearning(Unit(200, Item("郑码", "uggx")));
   TypeSpace();
   EXPECT_TRUE(host.promptRunning);
-  host.lookupHasFocus = true;
+  trainer->FocusMoved(TextFocus::EditLookup);
   trainer->TimerPromptTimer();
   EXPECT_TRUE(trainer->view.PanelMVisible);
   EXPECT_FALSE(host.promptRunning);
-  host.lookupHasFocus = false;
+  trainer->FocusMoved(TextFocus::Elsewhere);
   trainer->TimerPromptTimer();
   EXPECT_FALSE(trainer->view.PanelMVisible);
 }
@@ -160,7 +160,7 @@ TEST_F(TrainerTest, TheLookupBoxShowsAnyWordsCodeAndGivesTheDrillBack) {
   const std::string item = ShownItem();
   TypeSpace();  // the item is failed and its code shown
 
-  host.lookupHasFocus = true;
+  trainer->FocusMoved(TextFocus::EditLookup);
   trainer->EditLookupEnter();
   EXPECT_FALSE(trainer->view.KeyPreview);
   EXPECT_EQ(trainer->view.InputPlace, DrillPlace::LookupBox) << "the answer box is out of sight";
@@ -175,7 +175,7 @@ TEST_F(TrainerTest, TheLookupBoxShowsAnyWordsCodeAndGivesTheDrillBack) {
   EXPECT_EQ(trainer->view.PanelMCaption, "");
 
   // Esc or a click on the item panel: the same item waits again, still failed.
-  host.lookupHasFocus = false;
+  trainer->FocusMoved(TextFocus::Elsewhere);
   trainer->EditLookupExit();
   EXPECT_EQ(trainer->view.EditLookup, "");
   EXPECT_TRUE(trainer->view.KeyPreview);
@@ -192,11 +192,11 @@ TEST_F(TrainerTest, LeavingTheLookupBoxReturnsToARunningTest) {
   StartLearning(Unit(200, Item("郑", "ugy") + Item("码", "rxk")));
   trainer->StartTest();
   ASSERT_TRUE(trainer->view.PanelTestVisible);
-  host.lookupHasFocus = true;
+  trainer->FocusMoved(TextFocus::EditLookup);
   trainer->EditLookupEnter();
   trainer->EditLookupChange(G("郑码"));
   EXPECT_FALSE(trainer->view.PanelTestVisible);
-  host.lookupHasFocus = false;
+  trainer->FocusMoved(TextFocus::Elsewhere);
   trainer->EditLookupExit();
   EXPECT_TRUE(trainer->view.PanelTestVisible);
   EXPECT_EQ(trainer->view.InputPlace, DrillPlace::TestPane);

@@ -103,7 +103,7 @@ TEST_F(InstalledTrainerTest, TheLearnersProgressAndFilesStayInTheirOwnFolderAcro
 TEST_F(InstalledTrainerTest, HelpIsReadAsShippedUntilTheLearnerEditsIt) {
   StartInstalled();
   EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横竖撇点折");
-  host.memoHelpHasFocus = true;
+  trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("我的笔记"));
   trainer->ReleaseUnitHelpDocument();
 

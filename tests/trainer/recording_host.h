@@ -25,8 +25,6 @@ class RecordingHost : public TrainerHost {
   }
   void ShowPlainMessage(std::string_view text) override { messages.push_back(U(text)); }
   void FocusInput() override {}
-  bool EditLookupHasFocus() const override { return lookupHasFocus; }
-  bool MemoHelpHasFocus() const override { return memoHelpHasFocus; }
   void ArrangeWindow() override { ++arrangeCount; }
   void StartPromptTimer() override { promptRunning = true; }
   void RestartPromptTimer() override { promptRunning = true; }
@@ -55,9 +53,7 @@ class RecordingHost : public TrainerHost {
   TestPaneLayout testPane;
   std::int32_t testLineBytes = 0;
   int arrangeCount = 0;
-  bool lookupHasFocus = false;
   bool promptRunning = false;
-  bool memoHelpHasFocus = false;
   bool hotKeyTaken = false;  // another program holds the show/hide key
   bool hotKeyRegistered = false;
   int hotKeyRegistrations = 0;

@@ -62,7 +62,7 @@ void Trainer::ShowMemoryHints() {
 }
 
 void Trainer::TimerPromptTimer() {
-  if (!host_.EditLookupHasFocus()) view.PanelMVisible = false;
+  if (focus_ != TextFocus::EditLookup) view.PanelMVisible = false;
   host_.StopPromptTimer();
   view.EditInput = std::string(TrimBlanks(view.EditInput));
 }

@@ -15,7 +15,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
     if (key == vk::kReturn) RunCommand(view.EditInput);
     if (key != vk::kEscape) return;
   }
-  if (host_.MemoHelpHasFocus() || view.PanelSelectLibsVisible) return;
+  if (focus_ == TextFocus::MemoHelp || view.PanelSelectLibsVisible) return;
   if (view.PanelTestResultVisible && key != vk::kReturn && key != vk::kEscape && key != vk::kF1 && key != vk::kF2) return;
 
   switch (key) {
@@ -27,7 +27,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
       view.PanelMainVisible = true;
       // Esc leaves the result panel even where it does not return to training.
       view.PanelTestResultVisible = false;
-      if (view.PanelTestVisible || host_.EditLookupHasFocus()) StartTraining();
+      if (view.PanelTestVisible || focus_ == TextFocus::EditLookup) StartTraining();
       break;
     case vk::kF1:
     case vk::kF2:
@@ -43,7 +43,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
       CycleWindowLayout();
       break;
     default:
-      if (host_.EditLookupHasFocus()) return;
+      if (focus_ == TextFocus::EditLookup) return;
       JudgeTypedKey(key);
       break;
   }

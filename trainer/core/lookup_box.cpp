@@ -19,7 +19,7 @@ void Trainer::EditLookupEnter() {
 
 void Trainer::EditLookupChange(std::string_view text) {
   view.EditLookup = std::string(text);
-  if (!host_.EditLookupHasFocus()) return;
+  if (focus_ != TextFocus::EditLookup) return;
   EditLookupEnter();
   const std::string_view word = TrimBlanks(text);
   std::string_view code;

@@ -18,6 +18,11 @@ Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, P
   itemNodes_.reserve(ItemTable::kMaxItems);
 }
 
+void Trainer::EnterMainWindow() {
+  view.LabelStatusName = Texts().StatusTraining;
+  ApplyWindowLayout();
+}
+
 void Trainer::FormCreate() {
   PassMode = 0;
   try {

@@ -33,6 +33,9 @@
 
 namespace zm::trainer {
 
+// The text boxes whose keyboard focus changes what the core does with keys and edits.
+enum class TextFocus { Elsewhere, EditLookup, MemoHelp };
+
 class Trainer {
  public:
   static constexpr std::int32_t ShowHideHotKeyId = 2000;
@@ -53,6 +56,9 @@ class Trainer {
 
   // The main window's creation step: loads the document and shows its figures.
   void FormCreate();
+  // The launcher hands over to the main window: the status reads training, the window takes
+  // its layout.
+  void EnterMainWindow();
 
   // --- the learner's document (document_ops.cpp) ---
   // Throws DocumentError when the file is missing, not XML or lacks a required attribute;
@@ -128,6 +134,12 @@ class Trainer {
   void SpeedButtonSetupClick();
   void SpeedButton3Click();
   void SpeedButton5Click();
+  // The panel's boxes as the learner edits them; "确　认" takes them over.
+  void ChooseDisplayType(std::int32_t type) { view.RadioGroupDisplayType = type; }
+  void EditTailTrainRounds(std::int32_t rounds) { view.CSpinEditCSpinEditTailTrainMaxCount = rounds; }
+  void EditTailTrainItemsCount(std::int32_t count) { view.CSpinEditTailTrainItemsCount = count; }
+  // The hot-key box holds the setting itself: what is typed there is the show/hide key.
+  void SetShowHideHotKey(std::int32_t value) { HotKey = value; }
 
   // --- help and About (help_and_about.cpp) ---
   void SpeedButtonStartHelpClick();
@@ -162,9 +174,13 @@ class Trainer {
   void SpeedButton6Click();
   // F1 (page 0) and F2 (page 1): open the panel on that page, turn to it, or close the panel.
   void ResultPanelPageKey(std::int32_t page);
+  // The learner turned the panel's page by its tab.
+  void TurnHistoryPage(std::int32_t page) { view.PageControlHistory = page; }
 
   // --- keys (key_dispatch.cpp) ---
   void FormKeyUp(std::int32_t key);
+  // The window tells where the keyboard focus went as it moves, before any key reaches it.
+  void FocusMoved(TextFocus focus) { focus_ = focus; }
 
   // --- the window's clock, layout and quitting (window_clock.cpp) ---
   void TimerClockTimer();
@@ -315,6 +331,7 @@ class Trainer {
   std::vector<std::int32_t> testPieceBytes_;  // by pass position
   std::int32_t testCaretPos_ = 0;  // start of the piece answered last
   bool testPaneScrolled_ = false;
+  TextFocus focus_ = TextFocus::Elsewhere;
   // The test ended without failures and its report is on show: no clock runs, nothing is judged.
   bool testFinished_ = false;
 };

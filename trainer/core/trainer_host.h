@@ -1,6 +1,6 @@
 #pragma once
-// The few things the core asks of the window it runs in: message boxes, the keyboard focus,
-// the window layout and the prompt timer. The main window implements it; tests record it.
+// The few things the core asks of the window it runs in: message boxes, the answer box's
+// focus, the window layout and the prompt timer. The main window implements it; tests record it.
 
 #include <cstdint>
 #include <string_view>
@@ -30,8 +30,6 @@ class TrainerHost {
 
   // Gives the answer box the keyboard focus when it can take it.
   virtual void FocusInput() = 0;
-  virtual bool EditLookupHasFocus() const = 0;
-  virtual bool MemoHelpHasFocus() const = 0;
 
   // Sizes and centres the window for the core's WindowsLayout and re-registers the show/hide
   // hot key; the core's ApplyWindowLayout calls it and counts the change.

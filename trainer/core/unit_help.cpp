@@ -19,7 +19,7 @@ void Trainer::SaveUnitHelpDocument() { unitHelp_.Save(); }
 
 void Trainer::MemoHelpChange(std::string_view paneText) {
   // Setting the pane's text by the program (picking a unit) is no edit.
-  if (!host_.MemoHelpHasFocus()) return;
+  if (focus_ != TextFocus::MemoHelp) return;
   view.MemoHelp = std::string(paneText);
   unitHelp_.SetCurrentText(paneText);
 }

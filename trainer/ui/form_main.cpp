@@ -37,12 +37,17 @@ TFormMain::TFormMain(ProgramFolders folders, QWidget* launcher)
   qApp->installEventFilter(this);
 
   core_ = std::make_unique<Trainer>(*this, clock_, random_, std::move(folders));
+  core_->FocusMoved(TextFocusOf(QApplication::focusWidget()));
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { core_->FocusMoved(TextFocusOf(now)); });
   Handle([this] { core_->FormCreate(); });
   TimerClock->start();
 }
 
 TFormMain::~TFormMain() {
   qApp->removeEventFilter(this);
+  // The widgets go after the core, and their going moves the focus.
+  disconnect(focusWatch_);
   // Unit help edited since it was last written is kept when the program ends.
   core_->ReleaseUnitHelpDocument();
 }
@@ -85,9 +90,11 @@ void TFormMain::ShowPlainMessage(std::string_view text) {
 // The focus follows at the next rendering, once the panels the core just changed are shown.
 void TFormMain::FocusInput() { focusWanted_ = true; }
 
-bool TFormMain::EditLookupHasFocus() const { return EditLookup->hasFocus(); }
-
-bool TFormMain::MemoHelpHasFocus() const { return MemoHelp->hasFocus(); }
+TextFocus TFormMain::TextFocusOf(const QWidget* widget) const {
+  if (widget == EditLookup) return TextFocus::EditLookup;
+  if (widget == MemoHelp) return TextFocus::MemoHelp;
+  return TextFocus::Elsewhere;
+}
 
 void TFormMain::ArrangeWindow() {
   const QScreen* screen = this->screen();

@@ -59,8 +59,6 @@ class TFormMain : public QWidget, public TrainerHost {
   MessageResult ShowMessageBox(std::string_view text, MessageButtons buttons) override;
   void ShowPlainMessage(std::string_view text) override;
   void FocusInput() override;
-  bool EditLookupHasFocus() const override;
-  bool MemoHelpHasFocus() const override;
   void ArrangeWindow() override;
   void StartPromptTimer() override;
   void RestartPromptTimer() override;
@@ -79,6 +77,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  TextFocus TextFocusOf(const QWidget* widget) const;
   // Construction (form_main_build.cpp).
   void BuildMainPanel();
   void BuildFigures();
@@ -136,6 +135,7 @@ class TFormMain : public QWidget, public TrainerHost {
   SeededRandom random_;
   std::unique_ptr<GlobalHotKeys> hotKeys_;
   std::unique_ptr<Trainer> core_;
+  QMetaObject::Connection focusWatch_;  // tells the core where the focus went
   bool focusWanted_ = false;
   std::set<int> pressedKeys_;  // Qt keys pressed in this window and not yet released
   // What the rich panes show now, so that a rendering rebuilds their text only on a change.

@@ -82,7 +82,7 @@ void TFormMain::BuildResultPanel() {
   connect(SpeedButton8, &QPushButton::clicked, this, &TFormMain::SpeedButton8Click);
   connect(SpeedButton6, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton6Click(); }); });
   connect(PageControlHistory, &QTabWidget::currentChanged, this, [this](int page) {
-    if (core_->view.PageControlHistory != page) Handle([this, page] { core_->view.PageControlHistory = page; });
+    if (core_->view.PageControlHistory != page) Handle([this, page] { core_->TurnHistoryPage(page); });
   });
 }
 

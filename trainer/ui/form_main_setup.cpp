@@ -55,7 +55,7 @@ void TFormMain::BuildSettingsPanel() {
     radio->setGeometry(16, 26 + i * 28, 140, 22);
     DisplayTypeButtons.push_back(radio);
     connect(radio, &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) core_->view.RadioGroupDisplayType = i;
+      if (on) core_->ChooseDisplayType(i);
     });
   }
 
@@ -65,12 +65,12 @@ void TFormMain::BuildSettingsPanel() {
   HotKey->setObjectName("HotKey");
   HotKey->setGeometry(12, 48, 150, 26);
   // The box holds the setting itself: what is typed there is registered and stored.
-  connect(HotKey, &HotKeyBox::ValueEdited, this, [this](int value) { core_->HotKey = value; });
+  connect(HotKey, &HotKeyBox::ValueEdited, this, [this](int value) { core_->SetShowHideHotKey(value); });
 
   QGroupBox* rounds = AddGroup(PanelSetup, "GroupBoxTailTrainMaxCount", QStringLiteral("末位训练次数"), QRect(210, 44, 176, 88));
   CSpinEditCSpinEditTailTrainMaxCount = AddSpinBox(rounds, "CSpinEditCSpinEditTailTrainMaxCount", QRect(12, 34, 80, 28));
   connect(CSpinEditCSpinEditTailTrainMaxCount, &QSpinBox::valueChanged, this,
-          [this](int value) { core_->view.CSpinEditCSpinEditTailTrainMaxCount = value; });
+          [this](int value) { core_->EditTailTrainRounds(value); });
   CheckBoxAutoTailTrainCount = new QCheckBox(QStringLiteral("自动确定"), rounds);
   CheckBoxAutoTailTrainCount->setObjectName("CheckBoxAutoTailTrainCount");
   CheckBoxAutoTailTrainCount->setGeometry(100, 38, 70, 22);
@@ -81,7 +81,7 @@ void TFormMain::BuildSettingsPanel() {
   AddLabel(size, "LabelTailTrainItemsCount", QStringLiteral("数 量："), QRect(12, 38, 56, 20));
   CSpinEditTailTrainItemsCount = AddSpinBox(size, "CSpinEditTailTrainItemsCount", QRect(70, 34, 90, 28));
   connect(CSpinEditTailTrainItemsCount, &QSpinBox::valueChanged, this,
-          [this](int value) { core_->view.CSpinEditTailTrainItemsCount = value; });
+          [this](int value) { core_->EditTailTrainItemsCount(value); });
 
   SpeedButton3 = AddSpeedButton(PanelSetup, "SpeedButton3", QStringLiteral("确　认"), QRect(60, 238, 120, 30));
   SpeedButton5 = AddSpeedButton(PanelSetup, "SpeedButton5", QStringLiteral("取　消"), QRect(222, 238, 120, 30));

@@ -90,10 +90,7 @@ void TFormStart::FormKeyPress() {
 
 void TFormStart::StartLearning() {
   Trainer& core = main_->Core();
-  main_->Handle([&core] {
-    core.view.LabelStatusName = Texts().StatusTraining;
-    core.ApplyWindowLayout();
-  });
+  main_->Handle([&core] { core.EnterMainWindow(); });
   main_->show();
   hide();
   main_->Handle([&core] {
