@@ -100,6 +100,9 @@ class TFormMain : public QWidget {
   void FocusInputIfVisible();
   void PasteClipboardIntoInput();
   std::string InputText() const;
+  // The key code that the clipboard query, the monitor and the dictionary's arrival pass to the
+  // key handler: a lookup, as for any key but Enter.
+  static constexpr int kPasteKey = 10;
 
   std::filesystem::path programFolder_;
   SettingsFile settings_;

@@ -1,0 +1,119 @@
+// codepeek's menu, opened from the code box and from the tray icon: its items and what they do.
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "lookup/ui/form_angel.h"
+#include "lookup/ui/form_main.h"
+#include "platform/global_hot_keys.h"
+#include "platform/qt_text.h"
+#include "platform/taskbar_button.h"
+
+namespace zm {
+namespace {
+
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, bool checkable) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QLatin1String(name));
+  item->setCheckable(checkable);
+  return item;
+}
+
+}  // namespace
+
+void TFormMain::CreateMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  N1 = MenuItem(PopupMenu1, "N1", FromCp936(menu_.showHideCaption(), LineBreaks::kCrLfAsLf), false);
+  N6 = MenuItem(PopupMenu1, "N6", QStringLiteral("编码大写显示"), true);
+  N2 = MenuItem(PopupMenu1, "N2", QStringLiteral("总在最前面"), true);
+  N4 = MenuItem(PopupMenu1, "N4", QStringLiteral("查询剪贴板"), false);
+  N7 = MenuItem(PopupMenu1, "N7", QStringLiteral("监视剪贴板"), true);
+  N5 = MenuItem(PopupMenu1, "N5", QStringLiteral("帮　助"), false);
+  N3 = MenuItem(PopupMenu1, "N3", QStringLiteral("退　出"), false);
+  // The checks show the menu state; a click runs the command, which sets them again.
+  connect(N1, &QAction::triggered, this, &TFormMain::N1Click);
+  connect(N2, &QAction::triggered, this, &TFormMain::N2Click);
+  connect(N3, &QAction::triggered, this, &TFormMain::N3Click);
+  connect(N4, &QAction::triggered, this, &TFormMain::N4Click);
+  connect(N5, &QAction::triggered, this, &TFormMain::N5Click);
+  connect(N6, &QAction::triggered, this, &TFormMain::N6Click);
+  connect(N7, &QAction::triggered, this, &TFormMain::N7Click);
+  ShowMenuState();
+}
+
+void TFormMain::CreateTrayIcon() {
+  TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+  TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+  TrayIcon1->setToolTip(QStringLiteral("青禾学苑 编码查询"));
+  TrayIcon1->setContextMenu(PopupMenu1);
+  connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1Restore();
+  });
+  TrayIcon1->show();
+}
+
+void TFormMain::ShowMenuState() {
+  N1->setText(FromCp936(menu_.showHideCaption(), LineBreaks::kCrLfAsLf));
+  N2->setChecked(menu_.stayOnTop());
+  N6->setChecked(menu_.upperCase());
+  N7->setChecked(menu_.monitor());
+}
+
+void TFormMain::TrayIcon1Restore() {
+  SetTaskbarButtonShown(this, true);
+  ShowWindowInFront();
+}
+
+void TFormMain::N1Click() {
+  const bool show = menu_.ToggleWindowCommand();
+  ShowMenuState();
+  if (show) {
+    ShowWindowInFront();
+    FocusInputIfVisible();
+  } else {
+    hide();
+  }
+}
+
+void TFormMain::N2Click() {
+  menu_.ToggleStayOnTop();
+  ApplyStayOnTop();
+  ShowMenuState();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N3Click() {
+  menu_.Quit(y());
+  if (hotKeys_) hotKeys_->Unregister(kHotKeyId);
+  close();
+}
+
+void TFormMain::N4Click() {
+  PasteClipboardIntoInput();
+  RichEditHzKeyUp(kPasteKey);
+  ShowWindowInFront();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N5Click() {
+  if (angel_) angel_->ShowHelp();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N6Click() {
+  menu_.ToggleUpperCase();
+  ShowMenuState();
+  FocusInputIfVisible();
+}
+
+void TFormMain::N7Click() {
+  menu_.ToggleMonitor();
+  ApplyMonitorMode();
+  ApplyStayOnTop();
+  ShowMenuState();
+  if (menu_.monitor()) show();
+  FocusInputIfVisible();
+}
+
+}  // namespace zm
