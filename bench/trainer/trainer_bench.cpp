@@ -207,6 +207,13 @@ void BM_CheckAnswer(benchmark::State& state) {
   for (auto _ : state) {
     t.SetInputText("a");
     t.FormKeyUp('A');
+    // After its rounds of retraining the drill sets the learner a test; the answers measured
+    // here are the drill's, so training starts again, off the clock.
+    if (t.PassMode != 0) {
+      state.PauseTiming();
+      t.StartTraining();
+      state.ResumeTiming();
+    }
   }
   if (t.RightCount < state.iterations()) state.SkipWithError("the answers were not judged right");
 }
