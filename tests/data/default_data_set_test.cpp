@@ -238,9 +238,10 @@ TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
     if (rootCodes.size() == 1) {
       reproduced = std::any_of(full.begin(), full.end(), [&](const std::string& x) { return IsSingleRootCode(rootCodes[0], x); });
     } else {
-      const std::string derived = CodeFromRootCodes(rootCodes);
+      const std::vector<std::string> readings = CodesFromRootCodes(rootCodes);
+      const std::string& derived = readings.front();
       for (const std::string& x : codes) {
-        const bool same = x == derived && (x.size() >= 3 || std::count(full.begin(), full.end(), x));
+        const bool same = std::count(readings.begin(), readings.end(), x) && (x.size() >= 3 || std::count(full.begin(), full.end(), x));
         const bool extends = x.size() >= (fourLetters ? 3u : 2u) && x.size() < derived.size() && derived.rfind(x, 0) == 0;
         reproduced = reproduced || same || extends;
       }
@@ -284,8 +285,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3131);
-  EXPECT_GE(level2, 1851);
+  EXPECT_GE(level1, 3268);
+  EXPECT_GE(level2, 2147);
   const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
@@ -296,7 +297,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   ASSERT_GE(ranked.size(), 1000u);
   EXPECT_EQ(ranked.front(), "的");
   const int top = static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000, [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 925);
+  EXPECT_GE(top, 942);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
@@ -336,7 +337,9 @@ TEST_F(DefaultDataSet, EveryRootThatWritesACharacterIsTaughtWithExamples) {
   };
   std::set<const Root*> writing;
   for (const auto& [c, split] : lines) {
-    if (split.second.size() < 2 || !index_->HasCode(c, CodeFromRootCodes(split.second))) continue;
+    if (split.second.size() < 2) continue;
+    const std::vector<std::string> readings = CodesFromRootCodes(split.second);
+    if (std::none_of(readings.begin(), readings.end(), [&](const std::string& x) { return index_->HasCode(c, x); })) continue;
     for (const std::string& g : Utf8Chars(split.first)) writing.insert(roots_->Find(g));
   }
   EXPECT_TRUE(writing.count(roots_->Find("曲")) && writing.count(roots_->Find("入")));

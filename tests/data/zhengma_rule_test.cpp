@@ -29,6 +29,26 @@ TEST(ZhengmaRule, FullCodeFromRoots) {
   for (const Case& c : cases) EXPECT_EQ(CodeFromRootCodes(c.roots), c.code) << c.code;
 }
 
+// Four roots or more are also read with the last two roots: the table codes 稳 mfxw, not mrxw.
+TEST(ZhengmaRule, FourRootsOrMoreAlsoReadWithTheLastTwo) {
+  struct Case {
+    std::vector<std::string> roots;
+    std::vector<std::string> codes;
+  };
+  const Case cases[] = {
+      {{"mf", "r", "xb", "wz"}, {"mrxw", "mfxw"}},      // 稳 禾⺈彐心: a 小码 first gives two letters
+      {{"uo", "a", "ld", "od"}, {"ualo", "uolo"}},      // 炳 火一冂人
+      {{"z", "wd", "n", "a", "nk"}, {"zwnn", "zwan"}},  // 缩 纟宀亻一白: five roots, the last two
+      {{"u", "j", "j", "bd", "z"}, {"ujjz", "ujbz"}},   // 愕 忄口口二乚
+      {{"e", "k", "j", "s"}, {"ekjs"}},                 // four roots after a one-letter first: one reading
+      {{"jd", "c", "s"}, {"jdcs"}},                     // 国: three roots have one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodesFromRootCodes(c.roots), c.codes) << c.codes.front();
+    EXPECT_EQ(SecondCodeFromRootCodes(c.roots), c.codes.size() > 1 ? c.codes[1] : "") << c.codes.front();
+  }
+}
+
 TEST(ZhengmaRule, SingleRootCharacterIsItsCodeFilledWithA) {
   EXPECT_TRUE(IsSingleRootCode("f", "fa"));
   EXPECT_TRUE(IsSingleRootCode("n", "naaa"));

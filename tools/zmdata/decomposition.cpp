@@ -75,16 +75,22 @@ std::vector<std::string> CodesOfSplit(const Split& split) {
 // is only typed wd; 宀 and what follows give more letters than the table lists).
 CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, const std::vector<std::string>& allCodes,
               std::string& code) {
-  for (const std::string& full : fullCodes) {
-    if (split.size() == 1 ? IsSingleRootCode(split[0].root->code, full)
-                          : CodeFromRootCodes(CodesOfSplit(split)) == full) {
-      code = full;
+  if (split.size() == 1) {
+    const auto full = std::find_if(fullCodes.begin(), fullCodes.end(),
+                                   [&](const std::string& x) { return IsSingleRootCode(split[0].root->code, x); });
+    if (full == fullCodes.end()) return CodeFit::kNone;
+    code = *full;
+    return CodeFit::kFullCode;
+  }
+  const std::vector<std::string> readings = CodesFromRootCodes(CodesOfSplit(split));
+  for (const std::vector<std::string>* codes : {&fullCodes, &allCodes}) {
+    for (const std::string& reading : readings) {
+      if (reading.size() < 3 || std::find(codes->begin(), codes->end(), reading) == codes->end()) continue;
+      code = reading;
       return CodeFit::kFullCode;
     }
   }
-  if (split.size() == 1) return CodeFit::kNone;
-  code = CodeFromRootCodes(CodesOfSplit(split));
-  if (code.size() >= 3 && std::find(allCodes.begin(), allCodes.end(), code) != allCodes.end()) return CodeFit::kFullCode;
+  code = readings.front();
   // A two-letter code is extended only for a character that has no four-letter code at all:
   // 林 ffvv is not 木木一 because ffa begins with its short code ff.
   const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(), [](const std::string& c) { return c.size() >= 4; });
