@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zm::fuzz::TrainerSession session(folder);
   if (session.trainer().DocumentUsable()) {
-    for (const std::string& name : LibraryNames(session.trainer().LibsNode)) {
+    for (const std::string& name : LibraryNames(session.trainer().Records().Libs())) {
       session.Handle([&](Trainer& t) {
         t.view.LabelLibName = name;
         t.ApplySelectedLibrary();

@@ -240,7 +240,7 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   const std::int64_t warmAnswers = soak.figures().answers;
   const std::int64_t warmRss = ProcessStatusBytes("VmRSS");
   const std::int64_t warmPeak = ProcessStatusBytes("VmHWM");
-  const std::int64_t warmShown = ShownItems(t.LibsNode);
+  const std::int64_t warmShown = ShownItems(t.Records().Libs());
 
   for (std::size_t b = 0; soak.figures().answers < kAnswers; b = (b + 1) % buttons.size()) {
     soak.OpenUnit(static_cast<std::int32_t>(b));
@@ -250,7 +250,7 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   }
   const std::int64_t endRss = ProcessStatusBytes("VmRSS");
   const std::int64_t endPeak = ProcessStatusBytes("VmHWM");
-  const std::int64_t newlyShown = ShownItems(t.LibsNode) - warmShown;
+  const std::int64_t newlyShown = ShownItems(t.Records().Libs()) - warmShown;
 
   // Quitting saves what is still pending; the file then reads back as the tree in memory.
   ++t.ChangeCount;
@@ -265,7 +265,7 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   std::int64_t records = 0;
   std::int64_t tests = 0;
   std::int32_t mostTests = 0;  // of one record: above ten, its ring has come round
-  for (const pugi::xml_node record : t.CurrentStatus.children("Lib")) {
+  for (const pugi::xml_node record : t.Records().Status().children("Lib")) {
     ExpectHistoryShape(record);
     ++records;
     tests += RequiredInt(record, "TestCount");
@@ -277,7 +277,7 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   // The file grows only by what the design adds: the r and w of answered items, each record's
   // eleven history elements with reports of at most 999 bytes, 12 bytes of series per test.
   const std::uintmax_t endSize = std::filesystem::file_size(dir.path() / "users" / "user0.dat");
-  const std::int64_t items = static_cast<std::int64_t>(ShownItems(t.LibsNode));
+  const std::int64_t items = static_cast<std::int64_t>(ShownItems(t.Records().Libs()));
   const std::int64_t sizeBound = static_cast<std::int64_t>(startSize) + items * 32 + records * (11 * 1100 + 400) +
                                  tests * 12;
   EXPECT_LE(static_cast<std::int64_t>(endSize), sizeBound);

@@ -71,9 +71,9 @@ TEST_F(CommandTest, BackupAndRestoreWorkOnTheUnitsTestRecords) {
   StartLearning(parts);
   Command(":backup");
   EXPECT_EQ(U(ReadWholeFile(dir / "users" / "笔画").value_or("")), " 045 030 025\r\n");
-  trainer->CurrentLibRecord.first_child().text().set("");
+  trainer->Records().Record().first_child().text().set("");
   Command(":Restore");
-  EXPECT_STREQ(trainer->CurrentLibRecord.first_child().text().get(), " 045 030 025\r\n");
+  EXPECT_STREQ(trainer->Records().Record().first_child().text().get(), " 045 030 025\r\n");
 }
 
 TEST_F(CommandTest, ABlankBeforeTheColonIsNoCommandAndEscRunsNone) {

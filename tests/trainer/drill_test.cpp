@@ -15,7 +15,7 @@ DocumentParts Unit(int libNo, const std::string& items) {
 }
 
 const char* StoredTime(const Trainer& t, int item) {
-  pugi::xml_node node = t.CurrentLibDef.first_child();
+  pugi::xml_node node = t.Records().Definition().first_child();
   for (int i = 0; i < item; ++i) node = node.next_sibling();
   return node.attribute("t").value();
 }
@@ -69,14 +69,14 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   Type("xyzw");
   EXPECT_EQ(trainer->WrongCount, 1);
   EXPECT_EQ(trainer->ErrorCount, 1);
-  EXPECT_STREQ(trainer->CurrentItem.attribute("w").value(), "1");
+  EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
 
   Type("uggx");
   EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark);
   EXPECT_STREQ(StoredTime(*trainer, 0), "1388");
   EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Normal);
   EXPECT_EQ(trainer->RightCount, 0) << "a failed item's right answer is not a right count";
-  EXPECT_STREQ(trainer->CurrentLibDef.first_child().attribute("r").value(), "0");
+  EXPECT_STREQ(trainer->Records().Definition().first_child().attribute("r").value(), "0");
   EXPECT_EQ(trainer->view.LabelRightWrongCount, "0 %");
 }
 

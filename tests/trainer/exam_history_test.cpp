@@ -127,7 +127,7 @@ TEST_F(TrainerTest, TestRecordsButtonShowsTheRecordTheUnitTestsInto) {
     EXPECT_EQ(U(trainer->view.RichEditTestHistory), std::string("本次记录：\r\n") + report) << unit;
     EXPECT_TRUE(trainer->view.PanelTestResultVisible);
     EXPECT_FALSE(trainer->view.PanelMainVisible);
-    EXPECT_EQ(U(trainer->CurrentLibRecord.attribute("LibName").value()), unit) << "the drill keeps its record";
+    EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), unit) << "the drill keeps its record";
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(TrainerTest, EveryWayToTheHistoryShowsWhereTheUnitsTestsAre) {
     EXPECT_TRUE(trainer->view.PanelTestResultVisible);
     EXPECT_EQ(U(trainer->view.RichEditTestHistory), "本次记录：\r\n测试记录");
     EXPECT_EQ(trainer->view.Series1.size(), 2u);
-    EXPECT_EQ(U(trainer->CurrentLibRecord.attribute("LibName").value()), "一基根字") << "the drill keeps its record";
+    EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), "一基根字") << "the drill keeps its record";
   }
 }
 
@@ -172,7 +172,7 @@ TEST_F(TrainerTest, ChartPlotsOneTripleEveryTwelveUnits) {
 
 TEST_F(TrainerTest, ClearButtonClearsTheRecordOnShowAfterAsking) {
   StartLearning(UnitsWithHistories());
-  const pugi::xml_node own = trainer->CurrentLibRecord;
+  const pugi::xml_node own = trainer->Records().Record();
   trainer->SpeedButtonStatusClick();  // shows "一基根字　"
   host.answer = MessageResult::No;
   trainer->SpeedButton7Click();
@@ -183,10 +183,10 @@ TEST_F(TrainerTest, ClearButtonClearsTheRecordOnShowAfterAsking) {
   trainer->SpeedButton7Click();
   EXPECT_TRUE(trainer->view.Series1.empty());
   EXPECT_EQ(U(trainer->view.RichEditTestHistory), "本次记录：\r\n测试记录") << "the reports stay";
-  EXPECT_EQ(std::string(SeriesText(trainer->ShownHistoryRecord)), "");
-  EXPECT_NE(trainer->ShownHistoryRecord, own);
+  EXPECT_EQ(std::string(SeriesText(trainer->Records().ShownHistory())), "");
+  EXPECT_NE(trainer->Records().ShownHistory(), own);
   EXPECT_EQ(std::string(SeriesText(own)), " 045 040 025 050 045 030") << "the unit's own record is untouched";
-  EXPECT_EQ(trainer->CurrentLibRecord, own);
+  EXPECT_EQ(trainer->Records().Record(), own);
 }
 
 TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
@@ -221,7 +221,7 @@ TEST_F(TrainerTest, ATestOfACodingRuleUnitIsRecordedUnderItsVariant) {
   AnswerRight(1000);
   AnswerRight(1000);
   EXPECT_TRUE(trainer->view.PanelTestResultVisible);
-  const pugi::xml_node variant = trainer->CurrentLibRecord;
+  const pugi::xml_node variant = trainer->Records().Record();
   EXPECT_EQ(U(variant.attribute("LibName").value()), "一基根字　");
   EXPECT_STREQ(variant.attribute("TestCount").value(), "2");
   const std::string history = U(trainer->view.RichEditTestHistory);

@@ -148,7 +148,7 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
     if (i == 19) random.script = {1, 1, 1, 1, 1, 1};
     AnswerRight(500);
   }
-  const pugi::xml_node record = trainer->CurrentLibRecord;
+  const pugi::xml_node record = trainer->Records().Record();
   EXPECT_STREQ(record.attribute("TestCount").value(), "1");
   EXPECT_NE(U(record.child("Test").next_sibling().text().get()).find("测试数量：20"), std::string::npos);
   EXPECT_EQ(trainer->RetestCount, 3);
@@ -221,7 +221,7 @@ TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
     const int passLength = trainer->items.PassLength();
     AnswerRight(c.firstAnswerMs);
     for (int i = 1; i < passLength; ++i) AnswerRight(1000);
-    const std::string report = U(trainer->CurrentLibRecord.child("Test").next_sibling().text().get());
+    const std::string report = U(trainer->Records().Record().child("Test").next_sibling().text().get());
     EXPECT_EQ(ReportFigure(report, "平均速度："), c.average) << report;
     EXPECT_EQ(ReportFigure(report, "最高速度："), c.best) << report;
   }

@@ -32,7 +32,7 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   EXPECT_TRUE(trainer->view.PanelMVisible);
   EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
   EXPECT_EQ(trainer->WrongCount, 1) << "later hints of the same presentation count nothing";
-  EXPECT_STREQ(trainer->CurrentItem.attribute("w").value(), "1");
+  EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
   EXPECT_EQ(trainer->ErrorCount, 0);
 
   AnswerRight(800);

@@ -33,7 +33,7 @@ TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   parts.libs = Library("笔画", 0, Items(40, "0"), "Used=\"0\"") + Library("副根", 3, Items(2, "0"), "");
   random.script = {0, 1094, 500};
   StartLearning(parts);
-  const pugi::xml_node lib = trainer->CurrentLibDef;
+  const pugi::xml_node lib = trainer->Records().Definition();
   EXPECT_STREQ(lib.attribute("Used").value(), "1");
   EXPECT_STREQ(lib.first_child().attribute("t").value(), "BB8");
   EXPECT_STREQ(lib.first_child().next_sibling().attribute("t").value(), "FFE");
@@ -54,14 +54,14 @@ TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   trainer->view.LabelLibName = G("副根");
   ASSERT_TRUE(trainer->SelectLibraryByName());
   EXPECT_EQ(trainer->items.ItemTimes(0), 0);
-  EXPECT_FALSE(trainer->CurrentLibDef.attribute("Used"));
+  EXPECT_FALSE(trainer->Records().Definition().attribute("Used"));
 }
 
 TEST_F(TrainerTest, FirstUseInAStatusCreatesARecordWithDefaults) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, Items(120));
   StartLearning(parts);
-  const pugi::xml_node record = trainer->CurrentLibRecord;
+  const pugi::xml_node record = trainer->Records().Record();
   std::string attributes;
   for (pugi::xml_attribute a = record.first_attribute(); a; a = a.next_attribute()) {
     attributes += std::string(a.name()) + "=" + a.value() + " ";
@@ -73,7 +73,7 @@ TEST_F(TrainerTest, FirstUseInAStatusCreatesARecordWithDefaults) {
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 3) << "the first training cycle runs three rounds";
 
   // A stored size is kept on the next opening.
-  trainer->CurrentLibRecord.attribute("TailTrainItemsCount").set_value("11");
+  trainer->Records().Record().attribute("TailTrainItemsCount").set_value("11");
   ASSERT_TRUE(trainer->OpenCurrentLibrary());
   EXPECT_EQ(trainer->items.TailTrainItemsCount(), 11);
 }
@@ -84,7 +84,7 @@ TEST_F(TrainerTest, StatusWithoutLibraryNameOpensTheFirstUnit) {
   parts.status = "<Train LibName=\"\" TotalTime=\"0\" Grade=\"0\"/>";
   StartLearning(parts);
   EXPECT_EQ(U(trainer->view.LabelLibName), "笔画");
-  EXPECT_EQ(U(trainer->CurrentStatus.attribute("LibName").value()), "笔画");
+  EXPECT_EQ(U(trainer->Records().Status().attribute("LibName").value()), "笔画");
 }
 
 TEST_F(TrainerTest, OversizedLibraryOpensItsFirst50000ItemsAndSaysSoOnce) {

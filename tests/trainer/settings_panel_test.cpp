@@ -22,7 +22,7 @@ DocumentParts UnitOf(int count, bool autoCount = false, int libNo = 200) {
 // The hot-key value's Ctrl flag.
 constexpr std::int32_t kCtrl = 0x4000;
 
-pugi::xml_attribute RecordAttribute(const Trainer& t, const char* name) { return t.CurrentLibRecord.attribute(name); }
+pugi::xml_attribute RecordAttribute(const Trainer& t, const char* name) { return t.Records().Record().attribute(name); }
 
 TEST_F(TrainerTest, OpeningTheSettingsFillsTheBoxesAndFreesTheHotKey) {
   struct Case {

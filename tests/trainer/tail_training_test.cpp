@@ -105,16 +105,16 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
                Library("一基根字　", 10, ItemsWithTimes({"64", "64", "64"}));
   parts.status = "<Train LibName=\"一基根字\" TotalTime=\"0\" Grade=\"0\"/>";
   StartLearning(parts);
-  const pugi::xml_node trainingRecord = trainer->CurrentLibRecord;
+  const pugi::xml_node trainingRecord = trainer->Records().Record();
   trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字　");
   EXPECT_EQ(trainer->items.ItemCount(), 3);
-  EXPECT_EQ(trainer->PairedLibRecord, trainingRecord);
-  EXPECT_NE(trainer->CurrentLibRecord, trainingRecord);
+  EXPECT_EQ(trainer->Records().PairedRecord(), trainingRecord);
+  EXPECT_NE(trainer->Records().Record(), trainingRecord);
 
   trainer->SpeedButtonTrainClick();
   EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
-  EXPECT_EQ(trainer->CurrentLibRecord, trainingRecord);
+  EXPECT_EQ(trainer->Records().Record(), trainingRecord);
   EXPECT_EQ(trainer->items.ItemCount(), 2);
 }
 

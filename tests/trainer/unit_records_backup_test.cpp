@@ -23,7 +23,7 @@ DocumentParts UnitWithTestRecords() {
 }
 
 std::string ChildText(const Trainer& t, int position) {
-  pugi::xml_node child = t.CurrentLibRecord.first_child();
+  pugi::xml_node child = t.Records().Record().first_child();
   for (int i = 0; i < position; ++i) child = child.next_sibling();
   return U(child.text().get());
 }
@@ -34,7 +34,7 @@ TEST_F(TrainerTest, BackupAndRestoreGiveEveryTestElementItsText) {
   EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画").value_or("")), " 045 030 025\r\n");
   EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画10").value_or("")), "报告10\r\n第二行\r\n");
 
-  for (pugi::xml_node child : trainer->CurrentLibRecord.children()) child.text().set("");
+  for (pugi::xml_node child : trainer->Records().Record().children()) child.text().set("");
   ASSERT_TRUE(trainer->RestoreUnitRecords());
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(ChildText(*trainer, 3), "报告3\r\n第二行\r\n");
@@ -56,7 +56,7 @@ TEST_F(TrainerTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
   // A numbered file missing stops the restore there, keeping what was restored.
   ASSERT_TRUE(trainer->BackupUnitRecords());
   std::filesystem::remove(dir.path() / "users" / "笔画5");
-  trainer->CurrentLibRecord.first_child().text().set("");
+  trainer->Records().Record().first_child().text().set("");
   EXPECT_FALSE(trainer->RestoreUnitRecords());
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(host.messages, std::vector<std::string>{"恢复中断，找不到备份文件：笔画5"});

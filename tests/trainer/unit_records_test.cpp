@@ -153,7 +153,7 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   trainer->SpeedButton3Click();
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
-  EXPECT_STREQ(trainer->CurrentLibRecord.attribute("TailTrainMaxTimes").value(), "7") << "written at once";
+  EXPECT_STREQ(trainer->Records().Record().attribute("TailTrainMaxTimes").value(), "7") << "written at once";
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
   EXPECT_EQ(trainer->items.PassLength(), 2);
   EXPECT_EQ(trainer->view.LabelRoundCount, "2/7/1");
@@ -238,7 +238,7 @@ TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
     EXPECT_FALSE(trainer->RetestPending);
     EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
     for (int i = 0; i < 6; ++i) AnswerRight(700);
-    EXPECT_STREQ(trainer->CurrentLibRecord.attribute("TestCount").value(), "1") << "and it is recorded";
+    EXPECT_STREQ(trainer->Records().Record().attribute("TestCount").value(), "1") << "and it is recorded";
     EXPECT_TRUE(trainer->view.PanelTestResultVisible);
   }
 }
@@ -280,7 +280,7 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
     EXPECT_EQ(trainer->view.LabelTestTime, testTime) << "no test clock runs";
     AnswerRight(1000);
     AnswerRight(1000);
-    EXPECT_STREQ(FindChildByAttribute(trainer->CurrentStatus, "Lib", "LibName", G("一基根字　")).attribute("TestCount").value(),
+    EXPECT_STREQ(FindChildByAttribute(trainer->Records().Status(), "Lib", "LibName", G("一基根字　")).attribute("TestCount").value(),
                  "1")
         << "the test is recorded once";
   }

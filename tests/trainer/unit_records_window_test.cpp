@@ -64,7 +64,7 @@ struct Program : WindowProgram {
   }
   QString RecordAttribute(const char* record, const char* name) {
     const pugi::xml_node node =
-        FindChildByAttribute(main->Core().CurrentStatus, "Lib", "LibName", zm::test::G(record));
+        FindChildByAttribute(main->Core().Records().Status(), "Lib", "LibName", zm::test::G(record));
     return QString::fromLatin1(node.attribute(name).value());
   }
   QStringList ListRows() const {

@@ -48,7 +48,7 @@ TEST_F(TrainerTest, StatusNameSelectsItsElementAndCaption) {
   parts.rootAttributes.replace(parts.rootAttributes.find("Train"), 5, "Game");
   parts.status += "<Game LibName=\"副根\" TotalTime=\"5\" Grade=\"1\"/>";
   Start(parts);
-  EXPECT_STREQ(trainer->CurrentStatus.name(), "Game");
+  EXPECT_STREQ(trainer->Records().Status().name(), "Game");
   EXPECT_EQ(U(trainer->view.LabelStatusName), "游戏闯关");
   EXPECT_EQ(U(trainer->view.LabelLibName), "副根");
 
@@ -56,7 +56,7 @@ TEST_F(TrainerTest, StatusNameSelectsItsElementAndCaption) {
   parts.rootAttributes.replace(parts.rootAttributes.find("Game"), 4, "Exam");
   parts.status += "<Exam LibName=\"\" TotalTime=\"0\" Grade=\"0\"/>";
   Start(parts);
-  EXPECT_STREQ(trainer->CurrentStatus.name(), "Exam");
+  EXPECT_STREQ(trainer->Records().Status().name(), "Exam");
   EXPECT_EQ(trainer->view.LabelStatusName, "") << "an unknown status leaves the caption as it was";
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
   EXPECT_EQ(U(trainer->view.LabelLibName), "笔画") << "an empty LibName opens the first unit";
@@ -174,28 +174,35 @@ TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
 }
 
 TEST_F(TrainerTest, StoreSettingsWritesInItsOrder) {
-  DocumentParts parts = OneUnit();
+  DocumentParts parts;
   parts.rootAttributes = "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
                          "WindowsLayout=\"0\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"";
-  parts.status = "<Train TotalTime=\"0\" Grade=\"0\" LibName=\"笔画\"/>";
+  const std::string items = Item("一", "g") + Item("丨", "h");
+  parts.libs = Library("一基根字", 10, items) + Library("一基根字　", 10, items);
+  parts.status = "<Train TotalTime=\"0\" Grade=\"4\" LibName=\"一基根字\"><Lib LibName=\"一基根字\" UnitTime=\"777\" "
+                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" "
+                 "RoundCount=\"1\" TailTrainMaxTimes=\"3\"/></Train>";
   StartLearning(parts);
+  // The unit tests into a record of its own, paired with the training record.
+  trainer->FormKeyUp(vk::kReturn);
+  pugi::xml_node paired = trainer->Records().PairedRecord();
+  ASSERT_TRUE(paired);
   pugi::xml_node root = trainer->document.Root();
   for (const char* name : {"LibNo", "Score", "DisplayType", "HotKey", "WindowsLayout", "AutoTailTrainCount", "ShowHitSpeed"}) {
     root.remove_attribute(name);
   }
-  pugi::xml_node record = trainer->CurrentLibRecord;
+  pugi::xml_node record = trainer->Records().Record();
   while (record.first_attribute()) record.remove_attribute(record.first_attribute());
-  trainer->Grade = 4;
-  trainer->UnitTime = 777;
-  pugi::xml_node paired = trainer->CurrentStatus.append_child("Lib");
-  trainer->PairedLibRecord = paired;
+  paired.remove_attribute("UnitTime");
+  trainer->Records().Status().remove_attribute("Grade");
   trainer->StoreSettings();
 
   EXPECT_EQ(AttributeNames(root),
             "StatusName Date ShowSimilarRoot LibNo Score DisplayType HotKey WindowsLayout AutoTailTrainCount ShowHitSpeed ");
   EXPECT_EQ(AttributeNames(record),
             "WrongCount RightCount UnitTime RecordSpeed RoundCount TailTrainItemsCount TailTestItemsCount TailTrainMaxTimes ");
-  EXPECT_STREQ(trainer->CurrentStatus.attribute("Grade").value(), "4");
+  EXPECT_STREQ(trainer->Records().Status().attribute("Grade").value(), "4");
+  EXPECT_STREQ(record.attribute("UnitTime").value(), "777");
   EXPECT_STREQ(paired.attribute("UnitTime").value(), "777") << "the paired record shares the unit time";
 }
 
@@ -214,7 +221,7 @@ TEST_F(TrainerTest, DocumentSurvivesASaveAndALoad) {
   Create();
   EXPECT_TRUE(trainer->DocumentUsable());
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
-  EXPECT_STREQ(trainer->CurrentLibRecord.first_child().text().get(), G("第一行\r\n第二行").c_str());
+  EXPECT_STREQ(trainer->Records().Record().first_child().text().get(), G("第一行\r\n第二行").c_str());
 }
 
 TEST_F(TrainerTest, DumpWritesPlainXmlBesideTheDocument) {

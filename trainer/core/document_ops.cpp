@@ -21,7 +21,7 @@ bool Trainer::LoadUserDocument() {
       break;
   }
   const pugi::xml_node root = document.Root();
-  LibsNode = FindChildByName(root, "Libs");
+  records_.Attach(root);
   ApplyStatusCaption(RequiredText(root, "StatusName"));
   Score = RequiredInt(root, "Score");
   DailyBonus(root);
@@ -32,11 +32,11 @@ bool Trainer::LoadUserDocument() {
   AutoTailTrainCount = RequiredInt(root, "AutoTailTrainCount") != 0;
   ShowHitSpeed = RequiredInt(root, "ShowHitSpeed") != 0;
   view.SpeedButtonShowHitSpeed = ShowHitSpeed ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
-  if (!CurrentStatus) {
+  if (!records_.Status()) {
     host_.ShowMessageBox(Texts().DamagedDocument, MessageButtons::Ok);
     return false;
   }
-  const std::string_view libName = RequiredText(CurrentStatus, "LibName");
+  const std::string_view libName = RequiredText(records_.Status(), "LibName");
   view.LabelLibName = libName.empty() ? Texts().FirstLibrary : std::string(libName);
   DisplayType = RequiredInt(root, "DisplayType");
   ApplyDisplayType();
@@ -55,7 +55,7 @@ void Trainer::DailyBonus(pugi::xml_node root) {
 }
 
 bool Trainer::ApplyStatusCaption(std::string_view statusName) {
-  CurrentStatus = FindChildByName(document.Root(), statusName);
+  records_.EnterStatus(document.Root(), statusName);
   if (statusName == "Train") view.LabelStatusName = Texts().StatusTraining;
   if (statusName == "Test") view.LabelStatusName = Texts().StatusTest;
   if (statusName == "Game") view.LabelStatusName = Texts().StatusGame;
@@ -86,21 +86,19 @@ void Trainer::StoreSettings() {
   SetAttribute(root, "AutoTailTrainCount", AutoTailTrainCount ? "1" : "0");
   SetAttribute(root, "ShowHitSpeed", ShowHitSpeed ? "1" : "0");
 
-  SetAttribute(CurrentStatus, "LibName", view.LabelLibName);
-  SetAttribute(CurrentStatus, "Grade", Grade);
-  SetAttribute(CurrentStatus, "TotalTime", TotalTime);
+  SetAttribute(records_.Status(), "LibName", view.LabelLibName);
+  SetAttribute(records_.Status(), "Grade", Grade);
+  SetAttribute(records_.Status(), "TotalTime", TotalTime);
 
-  SetAttribute(CurrentLibRecord, "WrongCount", WrongCount);
-  SetAttribute(CurrentLibRecord, "RightCount", RightCount);
-  SetAttribute(CurrentLibRecord, "UnitTime", UnitTime);
-  // A unit's training record and its test-variant record share one unit time.
-  if (PairedLibRecord) SetAttribute(PairedLibRecord, "UnitTime", UnitTime);
+  SetAttribute(records_.Record(), "WrongCount", WrongCount);
+  SetAttribute(records_.Record(), "RightCount", RightCount);
+  records_.StoreUnitTime(UnitTime);
 
-  SetAttribute(CurrentLibRecord, "RecordSpeed", RecordSpeed);
-  SetAttribute(CurrentLibRecord, "RoundCount", items.RoundCount());
-  SetAttribute(CurrentLibRecord, "TailTrainItemsCount", items.TailTrainItemsCount());
-  SetAttribute(CurrentLibRecord, "TailTestItemsCount", items.TailTestItemsCount());
-  SetAttribute(CurrentLibRecord, "TailTrainMaxTimes", items.TailTrainMaxTimes());
+  SetAttribute(records_.Record(), "RecordSpeed", RecordSpeed);
+  SetAttribute(records_.Record(), "RoundCount", items.RoundCount());
+  SetAttribute(records_.Record(), "TailTrainItemsCount", items.TailTrainItemsCount());
+  SetAttribute(records_.Record(), "TailTestItemsCount", items.TailTestItemsCount());
+  SetAttribute(records_.Record(), "TailTrainMaxTimes", items.TailTrainMaxTimes());
 }
 
 bool Trainer::DumpUserDocument() {

@@ -59,21 +59,21 @@ float CodeLengthWeight(std::size_t captionLength) {
 void Trainer::SetInputText(std::string_view text) { view.EditInput = InDisplayCase(text); }
 
 bool Trainer::PassRunning() const {
-  return items.ItemCount() > 0 && items.PassPos() >= 0 && CurrentItem && !testFinished_;
+  return items.ItemCount() > 0 && items.PassPos() >= 0 && records_.Item() && !testFinished_;
 }
 
 void Trainer::NextItem() {
   if (items.ItemCount() <= 0) return;
   const std::int32_t passPos = ++items.PassPos();
   ScrollTestPane();
-  CurrentItem = itemNodes_[static_cast<std::size_t>(items.ItemAt(passPos))];
-  view.RichEditC = RequiredText(CurrentItem, "c");
+  records_.PresentItem(itemNodes_[static_cast<std::size_t>(items.ItemAt(passPos))]);
+  view.RichEditC = RequiredText(records_.Item(), "c");
   view.RichEditCColour = ItemColour::Normal;
   itemChars_ = LibNo < 20 ? 1 : Utf16Length(view.RichEditC);
   SetExpectedCode();
   view.LabelProcess = DecimalText(passPos + 1) + "/" + DecimalText(items.PassLength());
-  ItemRight = ItemCounter(CurrentItem, "r");
-  ItemWrong = ItemCounter(CurrentItem, "w");
+  ItemRight = ItemCounter(records_.Item(), "r");
+  ItemWrong = ItemCounter(records_.Item(), "w");
   view.PanelMVisible = false;
   view.RichEditAssociate.clear();
   view.EditInput.clear();
@@ -86,7 +86,7 @@ void Trainer::NextItem() {
 void Trainer::SetExpectedCode() {
   std::string_view code;
   if (LibNo < 20 || LibNo >= 200) {
-    code = CurrentItem.attribute("m").value();
+    code = records_.Item().attribute("m").value();
   } else if (codeTable_ != nullptr) {
     code = codeTable_->CodeOf(view.RichEditC).value_or(std::string_view());
   }
@@ -102,7 +102,7 @@ bool Trainer::CheckAnswer() {
   if (!IsOneOfCodes(answer, TrimBlanks(view.EditM))) {
     if (ItemClean) {
       view.RichEditCColour = ItemColour::Failed;
-      SetAttribute(CurrentItem, "w", SaturatingAdd(ItemWrong, 1));
+      SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
       SaturatingAdd(WrongCount, 1);
       ++ErrorCount;
     }
@@ -131,7 +131,7 @@ bool Trainer::CheckAnswer() {
   }
   if (ItemClean) {
     SaturatingAdd(RightCount, 1);
-    SetAttribute(CurrentItem, "r", SaturatingAdd(ItemRight, 1));
+    SetAttribute(records_.Item(), "r", SaturatingAdd(ItemRight, 1));
   }
   // An item with several codes: the prompt line shows them all after the answer.
   if (view.PanelMCaption.find(' ') != std::string::npos) {
@@ -169,7 +169,7 @@ void Trainer::StoreItemTime(std::int64_t elapsed) {
   } else {
     return;
   }
-  SetAttribute(CurrentItem, "t", LowerHexText(static_cast<std::uint32_t>(time / 10)));
+  SetAttribute(records_.Item(), "t", LowerHexText(static_cast<std::uint32_t>(time / 10)));
 }
 
 void Trainer::CountTimedAnswer(std::int64_t elapsed) {
@@ -215,7 +215,7 @@ void Trainer::EndPass() {
 
 void Trainer::ShowNoPass() {
   items.PassPos() = -1;
-  CurrentItem = {};
+  records_.PresentItem({});
   view.RichEditC.clear();
   view.EditM.clear();
   view.PanelMCaption.clear();

@@ -165,10 +165,10 @@ void Trainer::EndTestPass() {
 }
 
 void Trainer::RecordTestResult(const TestMeasures& measures) {
-  if (!CurrentLibRecord) return;
-  const std::int32_t number = TakeTestNumber(CurrentLibRecord);
+  if (!records_.Record()) return;
+  const std::int32_t number = TakeTestNumber(records_.Record());
   const TestResult result = EvaluateTest(measures, clock_.MonotonicMs(), number, view.LabelLibName, view.LabelClock);
-  StoreTestResult(CurrentLibRecord, number, result);
+  StoreTestResult(records_.Record(), number, result);
 }
 
 }  // namespace zm::trainer

@@ -13,7 +13,7 @@ void Trainer::ShowHint(std::int32_t key) {
   if (!PassRunning()) return;
   host_.StartPromptTimer();
   // In a test the memory panes stay empty; the association, if any, joins the codes instead.
-  const pugi::xml_attribute association = CurrentItem.attribute("a");
+  const pugi::xml_attribute association = records_.Item().attribute("a");
   view.RichEditMVisible = PassMode == 1 && association;
   if (view.RichEditMVisible) {
     view.RichEditM = LibNo < 0 ? view.EditM : view.EditM + " " + association.value();
@@ -23,7 +23,7 @@ void Trainer::ShowHint(std::int32_t key) {
   // A hint fails the item like a wrong answer, but is no error of the pass.
   if (ItemClean) {
     SaturatingAdd(WrongCount, 1);
-    SetAttribute(CurrentItem, "w", SaturatingAdd(ItemWrong, 1));
+    SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
     view.RichEditCColour = ItemColour::Failed;
   }
   ItemClean = false;
@@ -36,8 +36,8 @@ void Trainer::ShowHint(std::int32_t key) {
 
 void Trainer::ShowMemoryHints() {
   if (PassMode == 1) return;
-  const pugi::xml_attribute shape = CurrentItem.attribute("s");
-  const pugi::xml_attribute association = CurrentItem.attribute("a");
+  const pugi::xml_attribute shape = records_.Item().attribute("s");
+  const pugi::xml_attribute association = records_.Item().attribute("a");
   // Codes are letters, so the caption's second byte is its second character. Read as shown:
   // in small letters it is never "D", and every code of two letters or more gets both hints.
   const std::string& caption = view.PanelMCaption;

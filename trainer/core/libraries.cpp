@@ -22,43 +22,42 @@ bool Trainer::ApplySelectedLibrary() {
 }
 
 bool Trainer::SelectLibraryByName() {
-  if (!CurrentStatus) return false;
-  SetAttribute(CurrentStatus, "LibName", view.LabelLibName);
+  if (!records_.Status()) return false;
+  SetAttribute(records_.Status(), "LibName", view.LabelLibName);
   return OpenCurrentLibrary();
 }
 
 bool Trainer::OpenCurrentLibrary() {
-  if (!CurrentStatus) return false;
-  TotalTime = RequiredInt(CurrentStatus, "TotalTime");
-  Grade = RequiredInt(CurrentStatus, "Grade");
+  if (!records_.Status()) return false;
+  TotalTime = RequiredInt(records_.Status(), "TotalTime");
+  Grade = RequiredInt(records_.Status(), "Grade");
 
-  CurrentLibRecord = FindChildByAttribute(CurrentStatus, "Lib", "LibName", view.LabelLibName);
-  if (!CurrentLibRecord) CurrentLibRecord = CreateLibRecord(std::string(RequiredText(CurrentStatus, "LibName")));
-  UnitTime = RequiredInt(CurrentLibRecord, "UnitTime");
-  WrongCount = RequiredInt(CurrentLibRecord, "WrongCount");
-  RightCount = RequiredInt(CurrentLibRecord, "RightCount");
-  RecordSpeed = RequiredInt(CurrentLibRecord, "RecordSpeed");
-  items.RoundCount() = RequiredInt(CurrentLibRecord, "RoundCount");
-  items.TailTrainMaxTimes() = RequiredInt(CurrentLibRecord, "TailTrainMaxTimes");
+  const pugi::xml_node record = records_.OpenRecord(view.LabelLibName);
+  UnitTime = RequiredInt(record, "UnitTime");
+  WrongCount = RequiredInt(record, "WrongCount");
+  RightCount = RequiredInt(record, "RightCount");
+  RecordSpeed = RequiredInt(record, "RecordSpeed");
+  items.RoundCount() = RequiredInt(record, "RoundCount");
+  items.TailTrainMaxTimes() = RequiredInt(record, "TailTrainMaxTimes");
   items.TailRoundsLeft() = 0;
 
-  std::string libName(RequiredText(CurrentStatus, "LibName"));
+  std::string libName(RequiredText(records_.Status(), "LibName"));
   if (libName.empty()) {
     libName = Texts().FirstLibrary;
-    SetAttribute(CurrentStatus, "LibName", libName);
+    SetAttribute(records_.Status(), "LibName", libName);
   }
   view.LabelLibName = libName;
-  CurrentLibDef = FindChildByAttribute(LibsNode, "Lib", "LibName", libName);
+  const pugi::xml_node definition = records_.OpenDefinition(libName);
   InitItemTimes();
-  if (!CurrentLibDef) return false;
-  LibNo = RequiredInt(CurrentLibDef, "LibNo");
+  if (!definition) return false;
+  LibNo = RequiredInt(definition, "LibNo");
 
   // The table and the item list change together, so a damaged item never leaves the count
   // pointing past the items.
   items.ItemCount() = 0;
   itemNodes_.clear();
   bool oversized = false;
-  for (pugi::xml_node item = CurrentLibDef.first_child(); item; item = item.next_sibling()) {
+  for (pugi::xml_node item = definition.first_child(); item; item = item.next_sibling()) {
     if (item.type() != pugi::node_element) continue;
     if (itemNodes_.size() == static_cast<std::size_t>(ItemTable::kMaxItems)) {
       oversized = true;
@@ -77,44 +76,29 @@ bool Trainer::OpenCurrentLibrary() {
     host_.ShowMessageBox(Texts().OversizedLibraryBefore + libName + Texts().OversizedLibraryAfter, MessageButtons::Ok);
   }
 
-  if (CurrentLibRecord.attribute("TailTestItemsCount")) {
-    items.TailTestItemsCount() = RequiredInt(CurrentLibRecord, "TailTestItemsCount");
+  if (record.attribute("TailTestItemsCount")) {
+    items.TailTestItemsCount() = RequiredInt(record, "TailTestItemsCount");
   } else {
-    SetAttribute(CurrentLibRecord, "TailTestItemsCount", DefaultTestSize());
+    SetAttribute(record, "TailTestItemsCount", DefaultTestSize());
   }
-  if (CurrentLibRecord.attribute("TailTrainItemsCount")) {
-    items.TailTrainItemsCount() = RequiredInt(CurrentLibRecord, "TailTrainItemsCount");
+  if (record.attribute("TailTrainItemsCount")) {
+    items.TailTrainItemsCount() = RequiredInt(record, "TailTrainItemsCount");
   } else {
     items.TailTrainItemsCount() = DefaultTailTrainCount();
-    SetAttribute(CurrentLibRecord, "TailTrainItemsCount", items.TailTrainItemsCount());
+    SetAttribute(record, "TailTrainItemsCount", items.TailTrainItemsCount());
   }
   return true;
 }
 
-pugi::xml_node Trainer::CreateLibRecord(std::string_view name) {
-  pugi::xml_node record = CurrentStatus.append_child("Lib");
-  SetAttribute(record, "LibName", name);
-  SetAttribute(record, "UnitTime", "0");
-  SetAttribute(record, "RecordSpeed", "0");
-  SetAttribute(record, "Score", "0");
-  SetAttribute(record, "WrongCount", "0");
-  SetAttribute(record, "RightCount", "0");
-  SetAttribute(record, "TestCount", "0");
-  SetAttribute(record, "LastSavePos", "0");
-  SetAttribute(record, "RoundCount", "1");
-  SetAttribute(record, "TailTrainMaxTimes", "3");
-  return record;
-}
-
 void Trainer::InitItemTimes() {
-  if (!CurrentLibDef || OptionalInt(CurrentLibDef, "Used") != 0) return;
+  if (!records_.Definition() || OptionalInt(records_.Definition(), "Used") != 0) return;
   // 30 s to 40.94 s: slower than any answer the drill times, so items never answered rank
   // before every answered one.
-  for (pugi::xml_node item = CurrentLibDef.first_child(); item; item = item.next_sibling()) {
+  for (pugi::xml_node item = records_.Definition().first_child(); item; item = item.next_sibling()) {
     if (item.type() != pugi::node_element) continue;
     SetAttribute(item, "t", UpperHexText(static_cast<std::uint32_t>(random_.Below(1095) + 3000)));
   }
-  SetAttribute(CurrentLibDef, "Used", "1");
+  SetAttribute(records_.Definition(), "Used", "1");
 }
 
 void Trainer::RefreshStatusLabels() {
@@ -125,8 +109,8 @@ void Trainer::RefreshStatusLabels() {
   view.LabelGrade = DecimalText(Grade);
   view.LabelUnitTime = ClockText(UnitTime);
   view.LabelThisTime = ClockText(ThisTime);
-  if (CurrentStatus) {
-    view.LabelLibName = CurrentStatus.attribute("LibName").value();
+  if (records_.Status()) {
+    view.LabelLibName = records_.Status().attribute("LibName").value();
     view.LabelLibName1 = view.LabelLibName;
   }
   view.LabelCount = DecimalText(items.ItemCount());

@@ -41,7 +41,7 @@ void Trainer::EditLookupExit() {
     view.PanelTestVisible = testPaneBeforeLookup_;
     view.PanelMVisible = false;
     if (PassRunning()) {
-      view.RichEditC = CurrentItem.attribute("c").value();
+      view.RichEditC = records_.Item().attribute("c").value();
       view.RichEditCColour = ItemClean ? ItemColour::Normal : ItemColour::Failed;
       SetExpectedCode();
       // The time spent looking something up is no answering time.

@@ -9,19 +9,21 @@
 
 namespace zm::trainer {
 
-void Trainer::ShowTestHistory() {
+void Trainer::ShowTestHistory() { ShowHistoryOf(records_.Record()); }
+
+void Trainer::ShowHistoryOf(pugi::xml_node record) {
   view.PanelMainVisible = false;
   view.PanelTestResultVisible = true;
-  ShownHistoryRecord = CurrentLibRecord;
-  view.RichEditTestHistory = TestHistoryText(CurrentLibRecord);
+  records_.ShowHistoryOf(record);
+  view.RichEditTestHistory = TestHistoryText(record);
   view.Series1.clear();
   view.Series2.clear();
   view.Series3.clear();
-  if (!HasTestHistory(CurrentLibRecord)) return;
+  if (!HasTestHistory(record)) return;
 
   // The clock saves within two ticks if enough changes wait and no key is pressed meanwhile.
   IdleTicks = 599;
-  const std::vector<SeriesPoint> points = ParseSeries(SeriesText(CurrentLibRecord));
+  const std::vector<SeriesPoint> points = ParseSeries(SeriesText(record));
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double x = 12.0 * static_cast<double>(k);
     view.Series1.push_back({x, points[k].speed});
@@ -30,18 +32,11 @@ void Trainer::ShowTestHistory() {
   }
 }
 
-void Trainer::ShowHistoryOf(pugi::xml_node record) {
-  const pugi::xml_node drillRecord = CurrentLibRecord;
-  CurrentLibRecord = record;
-  ShowTestHistory();
-  CurrentLibRecord = drillRecord;
-}
-
 void Trainer::SpeedButtonStatusClick() {
   view.PanelMainVisible = false;
   // Only units 10 to 19 test into the record named with a trailing ideographic space; every
   // other unit keeps its tests in its own record, so that is the one to show.
-  ShowHistoryOf(UnitHistoryRecord());
+  ShowHistoryOf(records_.HistoryRecord(LibNo, view.LabelLibName));
 }
 
 void Trainer::SpeedButtonShowHitSpeedClick() {
@@ -49,15 +44,15 @@ void Trainer::SpeedButtonShowHitSpeedClick() {
   view.SpeedButtonShowHitSpeed = ShowHitSpeed ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
   // The switch is a setting of the document: it must reach the next save.
   ++ChangeCount;
-  ShowHistoryOf(ShownHistoryRecord);
+  ShowHistoryOf(records_.ShownHistory());
 }
 
 void Trainer::SpeedButton7Click() {
   static const std::string question = Utf8ToCp936("要清除当前单元所有测试记录吗？");
   if (host_.ShowMessageBox(question, MessageButtons::YesNo) != MessageResult::Yes) return;
   // The record on show is the one cleared, whichever record the drill uses meanwhile.
-  if (ClearSeries(ShownHistoryRecord)) ++ChangeCount;
-  ShowHistoryOf(ShownHistoryRecord);
+  if (ClearSeries(records_.ShownHistory())) ++ChangeCount;
+  ShowHistoryOf(records_.ShownHistory());
 }
 
 void Trainer::SpeedButton6Click() {
@@ -77,7 +72,7 @@ void Trainer::CloseResultPanel() {
 
 void Trainer::ResultPanelPageKey(std::int32_t page) {
   if (!view.PanelTestResultVisible) {
-    ShowHistoryOf(UnitHistoryRecord());
+    ShowHistoryOf(records_.HistoryRecord(LibNo, view.LabelLibName));
     view.PageControlHistory = page;
   } else if (view.PageControlHistory != page) {
     view.PageControlHistory = page;

@@ -39,7 +39,7 @@ void Trainer::SpeedButton3Click() {
   items.TailTrainMaxTimes() = view.CSpinEditCSpinEditTailTrainMaxCount;
   items.TailRoundsLeft() = items.TailTrainMaxTimes();
   // The pass count reaches the record at once; the other settings with the next save.
-  SetAttribute(CurrentLibRecord, "TailTrainMaxTimes", items.TailTrainMaxTimes());
+  SetAttribute(records_.Record(), "TailTrainMaxTimes", items.TailTrainMaxTimes());
   ++ChangeCount;
   ApplyDisplayType();
   const bool small = DisplayType == 1;

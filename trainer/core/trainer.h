@@ -25,6 +25,7 @@
 #include "common/virtual_keys.h"
 #include "trainer/core/exam_report.h"
 #include "trainer/core/item_table.h"
+#include "trainer/core/learner_records.h"
 #include "trainer/core/main_view.h"
 #include "trainer/core/trainer_clock.h"
 #include "trainer/core/trainer_host.h"
@@ -93,7 +94,6 @@ class Trainer {
   bool ApplySelectedLibrary();
   bool SelectLibraryByName();
   bool OpenCurrentLibrary();
-  pugi::xml_node CreateLibRecord(std::string_view name);
   void InitItemTimes();
   void RefreshStatusLabels();
 
@@ -197,6 +197,8 @@ class Trainer {
   ScramblerState& Scrambler() { return scrambler_; }
   const std::filesystem::path& DataFolder() const { return folders_.data; }
   std::filesystem::path UserDocumentPath() const;
+  // Where the trainer stands in the learner's document.
+  const LearnerRecords& Records() const { return records_; }
 
   // ------------------------------------------------------------------------------------------
   // State, named as the window object holds it.
@@ -204,13 +206,6 @@ class Trainer {
   MainView view;
   ItemTable items;
   UserDocument document;
-
-  pugi::xml_node LibsNode;
-  pugi::xml_node CurrentStatus;
-  pugi::xml_node CurrentLibDef;
-  pugi::xml_node CurrentLibRecord;
-  pugi::xml_node PairedLibRecord;
-  pugi::xml_node CurrentItem;
 
   // Settings and figures, written into the document by StoreSettings.
   std::int32_t Score = 0;
@@ -261,8 +256,6 @@ class Trainer {
   std::string TestSeparator;      // put after every piece of the test text
   std::int32_t TestTextPos = 0;   // byte position of the current presentation's piece
   std::int32_t TestItemSpan = 0;  // bytes of the piece answered last and its separator
-  // The record the result panel shows, which its clear button empties.
-  pugi::xml_node ShownHistoryRecord;
 
  private:
   // The display case of the answer box and the code box.
@@ -298,8 +291,6 @@ class Trainer {
   // with nothing to do for other units.
   bool EnterTestRecord();
   bool LeaveTestRecord();
-  // The record that holds the unit's test history as the learner sees the unit now.
-  pugi::xml_node UnitHistoryRecord() const;
   // Closing the result panel on the way to another panel or pass.
   void CloseResultPanel();
   void PrepareTestPass();
@@ -318,6 +309,7 @@ class Trainer {
   RandomSource& random_;
   const CodeTable* codeTable_ = nullptr;
   ScramblerState scrambler_;
+  LearnerRecords records_;
   ProgramFolders folders_;
   bool documentUsable_ = false;
   bool saveFailureShown_ = false;

@@ -12,11 +12,6 @@
 #include "trainer/core/unit_names.h"
 
 namespace zm::trainer {
-namespace {
-
-bool TestsUnderVariant(std::int32_t libNo) { return libNo >= 10 && libNo <= 19; }
-
-}  // namespace
 
 void Trainer::StartUnitAfresh() {
   // Nothing of the unit being left follows the learner: its unfinished retest, the test size
@@ -24,19 +19,22 @@ void Trainer::StartUnitAfresh() {
   RetestCount = 0;
   RetestPending = false;
   CommandTestCount = -1;
-  PairedLibRecord = {};
+  records_.ForgetPair();
 }
 
 bool Trainer::SwitchUnitRecord(std::string recordName) {
-  // The record being left is stored first: the totals read back from the status then go on
-  // from what was done in it, and no figure goes backwards.
-  StoreSettings();
-  const pugi::xml_node left = CurrentLibRecord;
-  // Both records of a unit keep the unit's time.
-  const std::int32_t unitTime = UnitTime;
-  view.LabelLibName = std::move(recordName);
-  if (!SelectLibraryByName()) return false;
-  PairedLibRecord = left;
+  // Both records of a unit keep the unit's time; the totals read back from the status go on
+  // from what was done in the record left.
+  std::int32_t unitTime = 0;
+  const auto storeLeft = [&] {
+    StoreSettings();
+    unitTime = UnitTime;
+  };
+  const auto openNamed = [&] {
+    view.LabelLibName = std::move(recordName);
+    return SelectLibraryByName();
+  };
+  if (!records_.Switch(storeLeft, openNamed)) return false;
   UnitTime = std::max(UnitTime, unitTime);
   view.RichEditC.clear();
   RefreshStatusLabels();
@@ -44,12 +42,12 @@ bool Trainer::SwitchUnitRecord(std::string recordName) {
 }
 
 bool Trainer::EnterTestRecord() {
-  if (!TestsUnderVariant(LibNo) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
+  if (!LearnerRecords::TestsUnderVariant(LibNo) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
   // The training settings are the training record's: the settings panel opened during the test
   // shows them, and they come back unchanged with the return to training.
   const std::int32_t trainItems = items.TailTrainItemsCount();
   const std::int32_t trainRounds = items.TailTrainMaxTimes();
-  if (!SwitchUnitRecord(view.LabelLibName + Texts().IdeographicSpace)) return false;
+  if (!SwitchUnitRecord(LearnerRecords::TestRecordName(view.LabelLibName))) return false;
   items.TailTrainItemsCount() = trainItems;
   items.TailTrainMaxTimes() = trainRounds;
   // A size typed with ":C" in this unit sizes its tests, whatever the test record held before;
@@ -59,17 +57,9 @@ bool Trainer::EnterTestRecord() {
 }
 
 bool Trainer::LeaveTestRecord() {
-  if (!TestsUnderVariant(LibNo) || !HasTestVariantMark(view.LabelLibName)) return true;
+  if (!LearnerRecords::TestsUnderVariant(LibNo) || !HasTestVariantMark(view.LabelLibName)) return true;
   const std::string& mark = Texts().IdeographicSpace;
   return SwitchUnitRecord(view.LabelLibName.substr(0, view.LabelLibName.size() - mark.size()));
-}
-
-pugi::xml_node Trainer::UnitHistoryRecord() const {
-  // In training, a unit that tests under its variant name keeps its history there.
-  if (TestsUnderVariant(LibNo) && FindIdeographicSpace(view.LabelLibName) == std::string::npos) {
-    return FindChildByAttribute(CurrentStatus, "Lib", "LibName", view.LabelLibName + Texts().IdeographicSpace);
-  }
-  return CurrentLibRecord;
 }
 
 }  // namespace zm::trainer

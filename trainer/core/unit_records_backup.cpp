@@ -40,7 +40,7 @@ std::filesystem::path BackupPath(const std::filesystem::path& usersFolder, std::
 }  // namespace
 
 bool Trainer::BackupUnitRecords() {
-  const std::vector<pugi::xml_node> children = TestChildren(CurrentLibRecord);
+  const std::vector<pugi::xml_node> children = TestChildren(records_.Record());
   if (children.size() < kTestChildren || *children[0].text().get() == '\0') return false;
   const std::string& unitName = view.LabelLibName;
   if (!IsSafeBackupName(unitName)) return false;
@@ -56,7 +56,7 @@ bool Trainer::BackupUnitRecords() {
 }
 
 bool Trainer::RestoreUnitRecords() {
-  const std::vector<pugi::xml_node> children = TestChildren(CurrentLibRecord);
+  const std::vector<pugi::xml_node> children = TestChildren(records_.Record());
   const std::string& unitName = view.LabelLibName;
   if (children.size() < kTestChildren || !IsSafeBackupName(unitName)) return false;
   for (std::size_t i = 0; i < kTestChildren; ++i) {
