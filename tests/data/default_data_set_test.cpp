@@ -285,8 +285,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3276);
-  EXPECT_GE(level2, 2414);
+  EXPECT_GE(level1, 3351);
+  EXPECT_GE(level2, 2420);
   const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
@@ -297,7 +297,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   ASSERT_GE(ranked.size(), 1000u);
   EXPECT_EQ(ranked.front(), "的");
   const int top = static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000, [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 943);
+  EXPECT_GE(top, 947);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
@@ -316,7 +316,8 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
       {"复", "𠂉日夂"}, {"前", "䒑月刂"}, {"这", "辶文"}, {"进", "辶二川"}, {"选", "辶⺧儿"}, {"造", "辶⺧口"},
       {"病", "疒一冂人"}, {"包", "勹己"}, {"都", "者阝"}, {"事", "扌口彐"}, {"官", "宀㠯"}, {"卷", "龹㔾"},
       {"乐", "氏小"}, {"叫", "口丩"}, {"降", "阝夂㐄"}, {"巨", "匚コ"}, {"载", "𢦏车"}, {"泰", "𡗗氺"},
-      {"然", "⺼大丶灬"}, {"险", "阝人二⺍"}, {"烧", "火戈兀"}, {"帆", "巾凡"}, {"曲", "日刂"}, {"衣", "亠𧘇"}};
+      {"然", "⺼大丶灬"}, {"险", "阝人二⺍"}, {"烧", "火戈兀"}, {"帆", "巾凡"}, {"曲", "日刂"}, {"衣", "亠𧘇"},
+      {"那", "𠃌二阝"}, {"留", "氏丶刀田"}, {"敝", "氺冂攵"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
     ASSERT_NE(it, lines.end()) << c;
