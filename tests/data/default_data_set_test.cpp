@@ -285,8 +285,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3446);
-  EXPECT_GE(level2, 2450);
+  EXPECT_GE(level1, 3500);
+  EXPECT_GE(level2, 2461);
   const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
