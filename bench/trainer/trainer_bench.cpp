@@ -131,7 +131,7 @@ void BM_SaveUserDocument(benchmark::State& state) {
   bench.trainer->LoadUserDocument();
   bench.trainer->ApplySelectedLibrary();
   for (auto _ : state) {
-    bench.trainer->ChangeCount = 1;
+    bench.trainer->CycleWindowLayout();  // a change for the save to write
     bench.trainer->StoreSettings();
     bench.trainer->SaveUserDocument();
   }
@@ -215,7 +215,7 @@ void BM_CheckAnswer(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  if (t.RightCount < state.iterations()) state.SkipWithError("the answers were not judged right");
+  if (t.Figures().RightCount() < state.iterations()) state.SkipWithError("the answers were not judged right");
 }
 BENCHMARK(BM_CheckAnswer)->Unit(benchmark::kMicrosecond);
 

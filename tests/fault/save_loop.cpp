@@ -2,8 +2,9 @@
 // again through the trainer's own save path (StoreSettings, then SaveUserDocument), so that a
 // test can kill it at any moment and look at what is left on disk.
 //
-// Every save is one generation g, marked in two places far apart in the file: the root's
-// Score at its start and the status element's TotalTime at its end. Each run goes on from the
+// Every save is one generation g, marked in two places far apart in the file after the
+// trainer has stored its figures: the root's Score at its start and the status element's
+// TotalTime at its end. Each run goes on from the
 // generation it finds in the document, prints "ready" once the document is loaded and every g
 // once it is saved. Without SAVES it saves until it is killed. Exit status 2: a save failed.
 
@@ -34,14 +35,17 @@ int main(int argc, char** argv) {
   }
   std::puts("ready");
   std::fflush(stdout);
+  std::int32_t generation = trainer.Figures().TotalTime();
   for (long done = 0; saves < 0 || done < saves; ++done) {
-    const std::int32_t generation = trainer.TotalTime + 1;
-    trainer.Score = generation;
-    trainer.TotalTime = generation;
-    ++trainer.ChangeCount;
+    ++generation;
     trainer.StoreSettings();
+    trainer.document.Root().attribute("Score").set_value(generation);
+    trainer.Records().Status().attribute("TotalTime").set_value(generation);
+    // Three turns of the layout key: changes for the save to write that bring the layout back,
+    // so that every generation's text differs only in its marks.
+    for (int turn = 0; turn < 3; ++turn) trainer.CycleWindowLayout();
     trainer.SaveUserDocument();
-    if (trainer.ChangeCount != 0) return 2;
+    if (trainer.Changes().Count() != 0) return 2;
     std::printf("%d\n", generation);
     std::fflush(stdout);
   }

@@ -64,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         t.SpeedButton7Click();
         t.FormKeyUp(vk::kF2);
         t.FormKeyUp(vk::kEscape);
-        t.IdleTicks = 600;
-        t.TimerClockTimer();
+        for (int tick = 0; tick <= 600; ++tick) t.TimerClockTimer();  // five minutes without a key
       });
     }
   }

@@ -170,9 +170,9 @@ class Soak {
   // Runs an operation that may save, and counts the save when it happened.
   template <typename Operation>
   void Saving(Operation operation) {
-    const bool pending = trainer_->ChangeCount > 0;
+    const bool pending = trainer_->Changes().Count() > 0;
     operation();
-    if (pending && trainer_->ChangeCount == 0) ++figures_.saves;
+    if (pending && trainer_->Changes().Count() == 0) ++figures_.saves;
   }
 
   RecordingHost host_;
@@ -253,9 +253,9 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   const std::int64_t newlyShown = ShownItems(t.Records().Libs()) - warmShown;
 
   // Quitting saves what is still pending; the file then reads back as the tree in memory.
-  ++t.ChangeCount;
+  t.CycleWindowLayout();  // a change still pending
   t.SpeedButtonQuitClick();
-  ASSERT_EQ(t.ChangeCount, 0);
+  ASSERT_EQ(t.Changes().Count(), 0);
   EXPECT_TRUE(soak.host().messages.empty()) << soak.host().messages.front();
   UserDocument reloaded;
   ScramblerState state;

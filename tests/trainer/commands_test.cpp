@@ -40,10 +40,10 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
 
   Command(":ShowList");
   EXPECT_TRUE(trainer->ShowListFlag);
-  const int layout = trainer->WindowsLayout;
+  const int layout = trainer->Settings().WindowsLayout();
   const int arranged = host.arrangeCount;
   Command(":RESIZE");
-  EXPECT_EQ(trainer->WindowsLayout, (layout + 1) % 3);
+  EXPECT_EQ(trainer->Settings().WindowsLayout(), (layout + 1) % 3);
   EXPECT_EQ(host.arrangeCount, arranged + 1);
   Command(":modifyhelp");
   EXPECT_TRUE(trainer->view.HelpEditable);

@@ -27,14 +27,14 @@ TEST_F(TrainerTest, RootItemsAreJudgedAtTheCodeListsLength) {
   EXPECT_EQ(trainer->view.EditInput, "ab") << "two of three letters judge nothing";
   Type("c");
   EXPECT_EQ(ShownItem(), "丨") << "the third letter of a three-letter code judges it";
-  EXPECT_EQ(trainer->RightCount, 1);
+  EXPECT_EQ(trainer->Figures().RightCount(), 1);
 
   // Two two-letter codes make a list of five: either code waits for Space.
   Type("cd");
   EXPECT_EQ(trainer->view.EditInput, "cd");
   TypeSpace();
-  EXPECT_EQ(trainer->RightCount, 2);
-  EXPECT_EQ(trainer->WrongCount, 0);
+  EXPECT_EQ(trainer->Figures().RightCount(), 2);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 0);
 }
 
 TEST_F(TrainerTest, FourLettersOrSpaceJudgeAnyUnit) {
@@ -54,7 +54,7 @@ TEST_F(TrainerTest, FourLettersOrSpaceJudgeAnyUnit) {
   EXPECT_TRUE(trainer->view.PanelMVisible);
   EXPECT_EQ(trainer->view.PanelMCaption, "zz");
   EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
-  EXPECT_EQ(trainer->WrongCount, 1);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 1);
   EXPECT_EQ(trainer->ErrorCount, 0) << "a hint is no error of the pass";
   EXPECT_TRUE(host.promptRunning);
   trainer->TimerPromptTimer();
@@ -67,7 +67,7 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   EXPECT_EQ(trainer->view.EditInput, "") << "a wrong answer clears the box";
   EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
   Type("xyzw");
-  EXPECT_EQ(trainer->WrongCount, 1);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 1);
   EXPECT_EQ(trainer->ErrorCount, 1);
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
 
@@ -75,7 +75,7 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark);
   EXPECT_STREQ(StoredTime(*trainer, 0), "1388");
   EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Normal);
-  EXPECT_EQ(trainer->RightCount, 0) << "a failed item's right answer is not a right count";
+  EXPECT_EQ(trainer->Figures().RightCount(), 0) << "a failed item's right answer is not a right count";
   EXPECT_STREQ(trainer->Records().Definition().first_child().attribute("r").value(), "0");
   EXPECT_EQ(trainer->view.LabelRightWrongCount, "0 %");
 }
@@ -144,7 +144,7 @@ TEST_F(TrainerTest, ARightAnswerAfterTwentySecondsKeepsTheFailMark) {
     AnswerRight(c.ms);
     EXPECT_EQ(trainer->items.ItemTimes(0), c.time);
     EXPECT_STREQ(StoredTime(*trainer, 0), c.stored);
-    EXPECT_EQ(trainer->TotalTime, c.ms < 20000 ? c.ms : 0) << "a slow answer is never timed";
+    EXPECT_EQ(trainer->Figures().TotalTime(), c.ms < 20000 ? c.ms : 0) << "a slow answer is never timed";
     if (c.failedFirst) {
       trainer->StartTraining();
       EXPECT_EQ(trainer->items.PassOrder(0), 0) << "the failed item heads the next pass";
@@ -172,18 +172,18 @@ TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
   EXPECT_EQ(trainer->items.ItemTimes(0), 863) << "1234 ms x 0.7 in single precision";
   EXPECT_STREQ(StoredTime(*trainer, 0), "56");
   EXPECT_EQ(trainer->view.LabelAverageSpeed, "48/48");
-  EXPECT_EQ(trainer->Grade, 4);
+  EXPECT_EQ(trainer->Figures().Grade(), 4);
 
   AnswerRight(3000);
   EXPECT_EQ(trainer->items.ItemTimes(1), 3000);
   EXPECT_STREQ(StoredTime(*trainer, 1), "12c");
-  EXPECT_EQ(trainer->TotalTime, 4234);
-  EXPECT_EQ(trainer->UnitTime, 4234);
+  EXPECT_EQ(trainer->Figures().TotalTime(), 4234);
+  EXPECT_EQ(trainer->Figures().UnitTime(), 4234);
   EXPECT_EQ(trainer->ThisTime, 4234);
   EXPECT_EQ(trainer->view.LabelThisTime, "00:00:04");
   EXPECT_EQ(trainer->view.LabelRightWrongCount, "100 %");
   EXPECT_EQ(trainer->view.LabelRoundCount, "1/3/1");
-  EXPECT_EQ(trainer->ChangeCount, 2);
+  EXPECT_EQ(trainer->Changes().Count(), 2);
 }
 
 TEST_F(TrainerTest, SlowAndInstantAnswersChangeNoFigureWrongly) {
@@ -192,14 +192,14 @@ TEST_F(TrainerTest, SlowAndInstantAnswersChangeNoFigureWrongly) {
   EXPECT_EQ(ShownItem(), "丨") << "an answer after 25 s is accepted";
   EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
   EXPECT_STREQ(StoredTime(*trainer, 0), "BB8");
-  EXPECT_EQ(trainer->TotalTime, 0);
+  EXPECT_EQ(trainer->Figures().TotalTime(), 0);
   EXPECT_EQ(trainer->view.LabelAverageSpeed, "0/0");
-  EXPECT_EQ(trainer->RightCount, 1);
+  EXPECT_EQ(trainer->Figures().RightCount(), 1);
 
   // An answer within the same millisecond leaves no time to divide by: the speed shows 0.
   AnswerRight(0);
   EXPECT_EQ(trainer->view.LabelAverageSpeed, "0/0");
-  EXPECT_EQ(trainer->Grade, 0);
+  EXPECT_EQ(trainer->Figures().Grade(), 0);
 }
 
 TEST_F(TrainerTest, AnswerAcrossMidnightIsTimedRight) {
@@ -207,7 +207,7 @@ TEST_F(TrainerTest, AnswerAcrossMidnightIsTimedRight) {
   clock.now = {"2024-05-02", 500};  // the time of day went from 10:00 to just after midnight
   AnswerRight(1500);
   EXPECT_EQ(trainer->items.ItemTimes(0), 1500);
-  EXPECT_EQ(trainer->TotalTime, 1500);
+  EXPECT_EQ(trainer->Figures().TotalTime(), 1500);
 }
 
 TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {

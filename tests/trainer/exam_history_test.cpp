@@ -151,20 +151,25 @@ TEST_F(TrainerTest, EveryWayToTheHistoryShowsWhereTheUnitsTestsAre) {
 
 TEST_F(TrainerTest, ChartPlotsOneTripleEveryTwelveUnits) {
   StartLearning(UnitsWithHistories());
+  MakeChanges(10);
+  std::filesystem::remove(DocumentPath());
   trainer->SpeedButtonStatusClick();
-  EXPECT_EQ(trainer->IdleTicks, 599) << "the history asks the clock for a save";
+  trainer->TimerClockTimer();
+  EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
+  trainer->TimerClockTimer();
+  EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "the history asks the clock for a save within two ticks";
   ASSERT_EQ(trainer->view.Series1.size(), 2u);
   EXPECT_EQ(trainer->view.Series1[1], (ChartPoint{12, 50}));
   EXPECT_EQ(trainer->view.Series2[1], (ChartPoint{12, 45}));
   EXPECT_EQ(trainer->view.Series3[1], (ChartPoint{12, 30}));
 
-  trainer->ChangeCount = 0;
+  const int changes = trainer->Changes().Count();
   trainer->SpeedButtonShowHitSpeedClick();
-  EXPECT_FALSE(trainer->ShowHitSpeed);
+  EXPECT_FALSE(trainer->Settings().ShowHitSpeed());
   EXPECT_EQ(U(trainer->view.SpeedButtonShowHitSpeed), "显示击键速度曲线");
   EXPECT_EQ(trainer->view.Series1.size(), 2u);
   EXPECT_TRUE(trainer->view.Series3.empty()) << "the keystroke curve is hidden, its data kept";
-  EXPECT_EQ(trainer->ChangeCount, 1) << "the switch reaches the next save";
+  EXPECT_EQ(trainer->Changes().Count(), changes + 1) << "the switch reaches the next save";
   trainer->SpeedButtonShowHitSpeedClick();
   EXPECT_EQ(U(trainer->view.SpeedButtonShowHitSpeed), "隐藏击键速度曲线");
   EXPECT_EQ(trainer->view.Series3.size(), 2u);
@@ -207,7 +212,7 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
   // On the panel only Enter, Esc, F1 and F2 count.
   trainer->FormKeyUp(vk::kF2);
   trainer->FormKeyUp(vk::kF5);
-  EXPECT_EQ(trainer->WindowsLayout, 1);
+  EXPECT_EQ(trainer->Settings().WindowsLayout(), 1);
   trainer->FormKeyUp(vk::kReturn);
   EXPECT_FALSE(trainer->view.PanelTestResultVisible);
   EXPECT_EQ(trainer->PassMode, 1);

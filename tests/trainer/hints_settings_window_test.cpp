@@ -134,7 +134,7 @@ class HintsSettingsWindowTest : public QObject {
     QCOMPARE(p.main->PanelM->pos(), QPoint(48, 95));
     QCOMPARE(p.main->EditInput->x(), -500);
     // Keys typed here are no answers.
-    QCOMPARE(p.main->Core().RightCount + p.main->Core().WrongCount, 0);
+    QCOMPARE(p.main->Core().Figures().RightCount() + p.main->Core().Figures().WrongCount(), 0);
 
     QTest::keyClick(p.main->EditLookup, Qt::Key_Escape);
     QCOMPARE(p.main->EditLookup->text(), QString());
@@ -143,7 +143,7 @@ class HintsSettingsWindowTest : public QObject {
     QCOMPARE(p.main->EditInput->x(), inputLeft);
     QCOMPARE(p.main->focusWidget(), p.main->EditInput);
     p.Type(QStringLiteral("a"));
-    QCOMPARE(p.main->Core().RightCount, 1);
+    QCOMPARE(p.main->Core().Figures().RightCount(), 1);
 
     // A click on the item panel leaves the box as well.
     p.main->EditLookup->setFocus();
@@ -194,7 +194,7 @@ class HintsSettingsWindowTest : public QObject {
     QCOMPARE(p.main->PanelM->font().family(), QStringLiteral("Arial"));
     QCOMPARE(p.main->PanelM->font().pointSize(), 21);
     QCOMPARE(p.main->PanelM->text(), QStringLiteral("a"));
-    QCOMPARE(p.main->Core().HotKey, 0x4000 | 119);
+    QCOMPARE(p.main->Core().Settings().HotKey(), 0x4000 | 119);
     QCOMPARE(p.main->focusWidget(), p.main->EditInput);
   }
 

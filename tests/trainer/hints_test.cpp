@@ -31,7 +31,7 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   TypeSpace();
   EXPECT_TRUE(trainer->view.PanelMVisible);
   EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
-  EXPECT_EQ(trainer->WrongCount, 1) << "later hints of the same presentation count nothing";
+  EXPECT_EQ(trainer->Figures().WrongCount(), 1) << "later hints of the same presentation count nothing";
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
   EXPECT_EQ(trainer->ErrorCount, 0);
 
@@ -44,7 +44,7 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   trainer->FormKeyUp(vk::kDecimal);
   EXPECT_TRUE(trainer->view.PanelMVisible);
   EXPECT_EQ(trainer->view.EditInput, "");
-  EXPECT_EQ(trainer->WrongCount, 2);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 2);
 }
 
 TEST_F(TrainerTest, TheCodePanelHidesAfterTheTimerUnlessTheLookupBoxHasTheFocus) {

@@ -110,7 +110,7 @@ TEST_F(TrainerTest, EmptyLibraryStartsNoPass) {
   TypeSpace();
   trainer->FormKeyUp(vk::kReturn);
   EXPECT_FALSE(trainer->PassRunning());
-  EXPECT_EQ(trainer->WrongCount, 0);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 0);
 }
 
 TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
@@ -132,7 +132,7 @@ TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
   EXPECT_TRUE(trainer->view.PanelMainVisible);
   EXPECT_TRUE(trainer->view.KeyPreview);
   EXPECT_EQ(U(trainer->view.LabelLibName), "二字词");
-  EXPECT_EQ(trainer->LibNo, 24);
+  EXPECT_EQ(trainer->Records().UnitNo(), 24);
   EXPECT_EQ(trainer->items.ItemCount(), 20);
   EXPECT_EQ(trainer->view.LabelCount, "20");
   EXPECT_NE(SavedDocument().find("<Train LibName=\"二字词\""), std::string::npos) << "the switch is saved at once";

@@ -66,12 +66,12 @@ TEST_F(TrainerTest, ConfirmingStoresThePassCountAtOnceAndTheRestWithTheNextSave)
   trainer->view.RadioGroupDisplayType = 1;
   trainer->view.CSpinEditTailTrainItemsCount = 15;
   trainer->view.CSpinEditCSpinEditTailTrainMaxCount = 4;
-  trainer->HotKey = vk::kF9 - 1;  // F8 typed into the box
-  const int changes = trainer->ChangeCount;
+  trainer->SetShowHideHotKey(vk::kF9 - 1);  // F8 typed into the box
+  const int changes = trainer->Changes().Count();
   trainer->SpeedButton3Click();
 
   EXPECT_STREQ(RecordAttribute(*trainer, "TailTrainMaxTimes").value(), "4");
-  EXPECT_EQ(trainer->ChangeCount, changes + 1);
+  EXPECT_EQ(trainer->Changes().Count(), changes + 1);
   EXPECT_STRNE(RecordAttribute(*trainer, "TailTrainItemsCount").value(), "15");
   EXPECT_STREQ(trainer->document.Root().attribute("DisplayType").value(), "0");
   EXPECT_STREQ(trainer->document.Root().attribute("HotKey").value(), "120");
@@ -122,11 +122,11 @@ TEST_F(TrainerTest, CancelKeepsATypedHotKeyRegisteredAndChangesNothingElse) {
   trainer->SpeedButtonSetupClick();
   trainer->view.RadioGroupDisplayType = 1;
   trainer->view.CSpinEditCSpinEditTailTrainMaxCount = rounds + 5;
-  trainer->HotKey = kCtrl | vk::kF9;
+  trainer->SetShowHideHotKey(kCtrl | vk::kF9);
   trainer->SpeedButton5Click();
   EXPECT_TRUE(host.hotKeyRegistered);
-  EXPECT_EQ(trainer->HotKey, kCtrl | vk::kF9);
-  EXPECT_EQ(trainer->DisplayType, 0);
+  EXPECT_EQ(trainer->Settings().HotKey(), kCtrl | vk::kF9);
+  EXPECT_EQ(trainer->Settings().DisplayType(), 0);
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), rounds);
   EXPECT_FALSE(trainer->view.PanelSetupVisible);
   EXPECT_TRUE(trainer->view.KeyPreview);

@@ -118,6 +118,17 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
   EXPECT_EQ(trainer->items.ItemCount(), 2);
 }
 
+// One unit numbered libNo whose record holds the answers and the tail pass size given.
+DocumentParts UnitWithRecord(int libNo, int right, int wrong, int passSize) {
+  DocumentParts parts;
+  parts.libs = Library("单元", libNo, Item("一", "a") + Item("丨", "b"));
+  parts.status = "<Train LibName=\"单元\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"单元\" UnitTime=\"0\" "
+                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"" + std::to_string(wrong) + "\" RightCount=\"" +
+                 std::to_string(right) + "\" TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" "
+                 "TailTrainMaxTimes=\"3\" TailTrainItemsCount=\"" + std::to_string(passSize) + "\"/></Train>";
+  return parts;
+}
+
 TEST_F(TrainerTest, DefaultTailTrainCountFollowsTheLibrarySize) {
   Create();
   const std::pair<int, int> cases[] = {{14, 14}, {15, 7}, {99, 49}, {100, 33}, {299, 99},
@@ -126,12 +137,11 @@ TEST_F(TrainerTest, DefaultTailTrainCountFollowsTheLibrarySize) {
     trainer->items.ItemCount() = items;
     EXPECT_EQ(trainer->DefaultTailTrainCount(), expected) << items;
   }
-  trainer->LibNo = 200;
+  StartLearning(UnitWithRecord(200, 0, 0, 20));
   EXPECT_EQ(trainer->DefaultTailTrainCount(), 50);
 }
 
 TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
-  Create();
   struct Case {
     int passSize, right, wrong, libNo, expected;
   };
@@ -141,10 +151,7 @@ TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
       {9, 90, 10, 0, 5},   {20, 90, 10, 200, 4},
   };
   for (const Case& c : cases) {
-    trainer->items.TailTrainItemsCount() = c.passSize;
-    trainer->RightCount = c.right;
-    trainer->WrongCount = c.wrong;
-    trainer->LibNo = c.libNo;
+    StartLearning(UnitWithRecord(c.libNo, c.right, c.wrong, c.passSize));
     EXPECT_EQ(trainer->AutoTailTrainTimes(), c.expected) << c.passSize << " " << c.right << "/" << c.wrong;
   }
 }

@@ -98,6 +98,11 @@ class TrainerTest : public ::testing::Test {
     if (!trainer->view.EditInput.empty()) TypeSpace();
   }
 
+  // Changes to the document without an answer: F5 turns the window to its next layout.
+  void MakeChanges(int count) {
+    for (int i = 0; i < count; ++i) trainer->CycleWindowLayout();
+  }
+
   std::string ShownItem() const { return U(trainer->view.RichEditC); }
 
   zm::test::TempDir dir;

@@ -39,7 +39,7 @@ TEST_F(TrainerTest, BackupAndRestoreGiveEveryTestElementItsText) {
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(ChildText(*trainer, 3), "报告3\r\n第二行\r\n");
   EXPECT_EQ(ChildText(*trainer, 10), "报告10\r\n第二行\r\n");
-  EXPECT_EQ(trainer->ChangeCount, 0) << "neither command counts as a change";
+  EXPECT_EQ(trainer->Changes().Count(), 0) << "neither command counts as a change";
 }
 
 TEST_F(TrainerTest, BackupNeedsRecordsAndRestoreNeedsABackup) {

@@ -46,7 +46,7 @@ struct Figures {
 class UnitRecordsTest : public TrainerTest {
  protected:
   Figures Now() const {
-    return {trainer->TotalTime, trainer->UnitTime, trainer->RightCount, trainer->WrongCount, trainer->view.LabelTotalTime,
+    return {trainer->Figures().TotalTime(), trainer->Figures().UnitTime(), trainer->Figures().RightCount(), trainer->Figures().WrongCount(), trainer->view.LabelTotalTime,
             trainer->view.LabelUnitTime};
   }
   // Checks that the figures shown match the ones held and that no time went down since the
@@ -90,26 +90,26 @@ class UnitRecordsTest : public TrainerTest {
 TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   StartLearning(CodingRuleUnit());
   Step("opened");
-  EXPECT_EQ(trainer->UnitTime, 100000);
+  EXPECT_EQ(trainer->Figures().UnitTime(), 100000);
   AnswerRight(1000);
   AnswerRight(1000);
   Step("two answers");
-  ASSERT_EQ(trainer->RightCount, 12);
+  ASSERT_EQ(trainer->Figures().RightCount(), 12);
 
   trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字　");
   Step("the test started");
-  EXPECT_EQ(trainer->TotalTime, 52000);
-  EXPECT_EQ(trainer->UnitTime, 102000) << "the unit's time carries into its test";
+  EXPECT_EQ(trainer->Figures().TotalTime(), 52000);
+  EXPECT_EQ(trainer->Figures().UnitTime(), 102000) << "the unit's time carries into its test";
   AnswerRight(1500);
   Step("an answer in the test");
 
   trainer->FormKeyUp(vk::kEscape);
   ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字");
   Step("back in training");
-  EXPECT_EQ(trainer->UnitTime, 103500);
-  EXPECT_EQ(trainer->RightCount, 12) << "the training record's count, with the two answers";
-  EXPECT_EQ(trainer->WrongCount, 2);
+  EXPECT_EQ(trainer->Figures().UnitTime(), 103500);
+  EXPECT_EQ(trainer->Figures().RightCount(), 12) << "the training record's count, with the two answers";
+  EXPECT_EQ(trainer->Figures().WrongCount(), 2);
 
   Quit();
   EXPECT_EQ(Saved("一基根字", "RightCount"), "12");
@@ -122,9 +122,9 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   Create();
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
   Step("restarted");
-  EXPECT_EQ(trainer->UnitTime, 103500);
-  EXPECT_EQ(trainer->TotalTime, 53500);
-  EXPECT_EQ(trainer->RightCount, 12);
+  EXPECT_EQ(trainer->Figures().UnitTime(), 103500);
+  EXPECT_EQ(trainer->Figures().TotalTime(), 53500);
+  EXPECT_EQ(trainer->Figures().RightCount(), 12);
 }
 
 TEST_F(UnitRecordsTest, LeavingAUnitLeavesBothOfItsRecordsAlone) {
@@ -300,8 +300,8 @@ TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
   AnswerRight(1000);
   ASSERT_TRUE(trainer->RetestPending) << "the round's end resumed the retest";
   ASSERT_EQ(trainer->PassMode, 1);
-  EXPECT_EQ(trainer->view.LabelTotalTime, ClockText(trainer->TotalTime));
-  EXPECT_EQ(trainer->view.LabelUnitTime, ClockText(trainer->UnitTime));
+  EXPECT_EQ(trainer->view.LabelTotalTime, ClockText(trainer->Figures().TotalTime()));
+  EXPECT_EQ(trainer->view.LabelUnitTime, ClockText(trainer->Figures().UnitTime()));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ class UnitRecordsWindowTest : public QObject {
     p.Key(Qt::Key_Escape);
     QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("一基根字"));
     look();
-    QCOMPARE(p.main->Core().RightCount, 11);
+    QCOMPARE(p.main->Core().Figures().RightCount(), 11);
 
     // The history of the unit's tests shows in training too.
     p.Key(Qt::Key_F2);

@@ -37,9 +37,9 @@ TEST_F(TrainerTest, DailyBonusIsGrantedOncePerLaterDay) {
     DocumentParts parts = OneUnit();
     parts.rootAttributes.replace(parts.rootAttributes.find("2024-05-01"), 10, c.stored);
     Start(parts);
-    EXPECT_EQ(trainer->Score, c.score) << c.stored;
+    EXPECT_EQ(trainer->Figures().Score(), c.score) << c.stored;
     EXPECT_STREQ(trainer->document.Root().attribute("Date").value(), c.dateAfter) << c.stored;
-    EXPECT_EQ(trainer->ChangeCount, 0) << "the load itself is no change to save";
+    EXPECT_EQ(trainer->Changes().Count(), 0) << "the load itself is no change to save";
   }
 }
 
@@ -68,11 +68,11 @@ TEST_F(TrainerTest, LoadAppliesTheRootSettings) {
   parts.rootAttributes = "StatusName=\"Train\" Score=\"7\" Date=\"2024-05-01\" HotKey=\"16504\" ShowSimilarRoot=\"1\" "
                          "WindowsLayout=\"2\" AutoTailTrainCount=\"1\" ShowHitSpeed=\"0\" DisplayType=\"0\"";
   Start(parts);
-  EXPECT_EQ(trainer->HotKey, 16504);
-  EXPECT_EQ(trainer->WindowsLayout, 2);
+  EXPECT_EQ(trainer->Settings().HotKey(), 16504);
+  EXPECT_EQ(trainer->Settings().WindowsLayout(), 2);
   EXPECT_EQ(host.arrangeCount, 1) << "the layout is applied while loading";
-  EXPECT_TRUE(trainer->AutoTailTrainCount);
-  EXPECT_FALSE(trainer->ShowHitSpeed);
+  EXPECT_TRUE(trainer->Settings().AutoTailTrainCount());
+  EXPECT_FALSE(trainer->Settings().ShowHitSpeed());
   EXPECT_EQ(U(trainer->view.SpeedButtonShowHitSpeed), "显示击键速度曲线");
   EXPECT_EQ(trainer->view.EditInputFontSize, 16);
   EXPECT_EQ(trainer->view.EditInputHeight, 27);
@@ -103,7 +103,7 @@ TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
     EXPECT_FALSE(trainer->DocumentUsable()) << c.what;
 
     // Quitting, the clock with many changes, and both panel buttons all leave the file alone.
-    trainer->ChangeCount = 600;
+    MakeChanges(600);
     trainer->TimerClockTimer();
     trainer->OpenLibraryPanel();
     trainer->RadioButton0Click(0);
@@ -117,7 +117,7 @@ TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
 TEST_F(TrainerTest, MissingDocumentIsToldAndNotCreated) {
   Create();
   EXPECT_EQ(host.messages, std::vector<std::string>{"无法读取学习记录文件 users/user0.dat。\n本次学习的进度不会被保存。"});
-  trainer->ChangeCount = 5;
+  MakeChanges(5);
   trainer->SpeedButtonQuitClick();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
   EXPECT_FALSE(trainer->ApplySelectedLibrary());
@@ -125,9 +125,9 @@ TEST_F(TrainerTest, MissingDocumentIsToldAndNotCreated) {
 
 TEST_F(TrainerTest, SaveWritesOnlyPendingChanges) {
   StartLearning(OneUnit());
-  trainer->ChangeCount = 1;
+  MakeChanges(1);
   trainer->SaveUserDocument();
-  EXPECT_EQ(trainer->ChangeCount, 0);
+  EXPECT_EQ(trainer->Changes().Count(), 0);
   std::filesystem::remove(DocumentPath());
   trainer->SaveUserDocument();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath())) << "nothing pending, nothing written";
@@ -138,15 +138,17 @@ TEST_F(TrainerTest, FailedSaveKeepsTheChangesAndTellsOnce) {
   // A folder in the document's place makes every write fail.
   std::filesystem::remove(DocumentPath());
   std::filesystem::create_directory(DocumentPath());
-  trainer->ChangeCount = 3;
+  MakeChanges(3);
+  const int pending = trainer->Changes().Count();
+  ASSERT_GE(pending, 3);
   trainer->SaveUserDocument();
   trainer->SaveUserDocument();
-  EXPECT_EQ(trainer->ChangeCount, 3);
+  EXPECT_EQ(trainer->Changes().Count(), pending);
   EXPECT_EQ(host.messages, std::vector<std::string>{"学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。"});
 
   std::filesystem::remove(DocumentPath());
   trainer->SaveUserDocument();
-  EXPECT_EQ(trainer->ChangeCount, 0) << "the pending changes reach the disk once it is writable";
+  EXPECT_EQ(trainer->Changes().Count(), 0) << "the pending changes reach the disk once it is writable";
   EXPECT_FALSE(SavedDocument().empty());
   EXPECT_EQ(host.messages.size(), 1u);
 }
@@ -155,7 +157,9 @@ TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
   StartLearning(OneUnit());
   std::filesystem::remove(DocumentPath());
   std::filesystem::create_directory(DocumentPath());
-  trainer->ChangeCount = 3;
+  MakeChanges(3);
+  const int pending = trainer->Changes().Count();
+  ASSERT_GE(pending, 3);
   trainer->SaveUserDocument();  // an automatic save has told about the failure already
   host.messages.clear();
 
@@ -164,11 +168,11 @@ TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
   const std::string told = "学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
                            "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；直接关闭窗口会丢失本次的进度。";
   EXPECT_EQ(host.messages, std::vector<std::string>(2, told)) << "every quit that cannot end says why";
-  EXPECT_EQ(trainer->ChangeCount, 3);
+  EXPECT_EQ(trainer->Changes().Count(), pending);
 
   std::filesystem::remove(DocumentPath());
   EXPECT_TRUE(trainer->SpeedButtonQuitClick());
-  EXPECT_EQ(trainer->ChangeCount, 0);
+  EXPECT_EQ(trainer->Changes().Count(), 0);
   EXPECT_FALSE(SavedDocument().empty());
   EXPECT_EQ(host.messages.size(), 2u);
 }
@@ -212,7 +216,7 @@ TEST_F(TrainerTest, DocumentSurvivesASaveAndALoad) {
                  "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"1\" LastSavePos=\"1\" "
                  "RoundCount=\"1\" TailTrainMaxTimes=\"3\"><Test No=\"1\">第一行\n第二行</Test></Lib></Train>";
   StartLearning(parts);
-  ++trainer->ChangeCount;
+  MakeChanges(1);
   trainer->SpeedButtonQuitClick();
   const std::string saved = SavedDocument();
   EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>", 0), 0u) << saved.substr(0, 60);

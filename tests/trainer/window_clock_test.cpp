@@ -23,46 +23,45 @@ TEST_F(TrainerTest, ClockShowsDateAndTime) {
 TEST_F(TrainerTest, AutomaticSaveWaitsForTenChangesAndFiveIdleMinutesOrFiveHundredChanges) {
   StartLearning(OneUnit());
   std::filesystem::remove(DocumentPath());
+  ASSERT_EQ(trainer->Changes().Count(), 0);
 
-  trainer->ChangeCount = 9;
+  MakeChanges(9);
   for (int tick = 0; tick < 7200; ++tick) trainer->TimerClockTimer();  // an hour
   EXPECT_FALSE(std::filesystem::exists(DocumentPath())) << "nine changes wait for another save";
 
-  trainer->ChangeCount = 10;
-  trainer->IdleTicks = 0;
+  MakeChanges(1);
+  trainer->FormKeyUp('X');  // a key release restarts the idle count
   for (int tick = 0; tick < 600; ++tick) trainer->TimerClockTimer();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
   trainer->TimerClockTimer();
   EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "saved when the idle count passes 600";
-  EXPECT_EQ(trainer->ChangeCount, 0);
-  EXPECT_EQ(trainer->IdleTicks, 0);
+  EXPECT_EQ(trainer->Changes().Count(), 0);
 
-  // A key release restarts the idle count.
   std::filesystem::remove(DocumentPath());
-  trainer->ChangeCount = 499;
-  trainer->IdleTicks = 600;
+  MakeChanges(499);
+  for (int tick = 0; tick < 600; ++tick) trainer->TimerClockTimer();
+  EXPECT_FALSE(std::filesystem::exists(DocumentPath())) << "the save restarted the idle count";
   trainer->FormKeyUp('X');
-  EXPECT_EQ(trainer->IdleTicks, 0);
   trainer->TimerClockTimer();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
-  trainer->ChangeCount = 500;
+  MakeChanges(1);
   trainer->TimerClockTimer();
   EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "500 changes are saved at the next tick";
 }
 
 TEST_F(TrainerTest, F5CyclesTheLayoutAndTheHotKeyIsNoAnswer) {
   StartLearning(OneUnit());
-  const int changes = trainer->ChangeCount;
+  const int changes = trainer->Changes().Count();
   const int arranged = host.arrangeCount;
   trainer->FormKeyUp(vk::kF5);
   trainer->FormKeyUp(vk::kF5);
-  EXPECT_EQ(trainer->WindowsLayout, 0) << "1 -> 2 -> 0";
+  EXPECT_EQ(trainer->Settings().WindowsLayout(), 0) << "1 -> 2 -> 0";
   EXPECT_EQ(host.arrangeCount, arranged + 2);
-  EXPECT_EQ(trainer->ChangeCount, changes + 2);
+  EXPECT_EQ(trainer->Changes().Count(), changes + 2);
 
   trainer->SetInputText("b");
   trainer->FormKeyUp(vk::kF9);
-  EXPECT_EQ(trainer->WrongCount, 0) << "the show/hide key is not judged";
+  EXPECT_EQ(trainer->Figures().WrongCount(), 0) << "the show/hide key is not judged";
   EXPECT_EQ(trainer->KeyCount, 3);
 }
 
@@ -81,7 +80,7 @@ TEST_F(TrainerTest, ColonInputIsNeverJudged) {
   StartLearning(OneUnit());
   Type(":abc");
   EXPECT_EQ(trainer->view.EditInput, ":abc");
-  EXPECT_EQ(trainer->WrongCount, 0);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 0);
   EXPECT_EQ(ShownItem(), "一");
 }
 

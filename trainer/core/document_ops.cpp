@@ -23,35 +23,22 @@ bool Trainer::LoadUserDocument() {
   const pugi::xml_node root = document.Root();
   records_.Attach(root);
   ApplyStatusCaption(RequiredText(root, "StatusName"));
-  Score = RequiredInt(root, "Score");
-  DailyBonus(root);
-  HotKey = RequiredInt(root, "HotKey");
-  ShowSimilarRoot = RequiredInt(root, "ShowSimilarRoot");
-  WindowsLayout = RequiredInt(root, "WindowsLayout");
+  figures_.LoadScore(root);
+  figures_.EarnDailyBonus(root, clock_.Now().date);
+  settings_.Load(root);
   ApplyWindowLayout();
-  AutoTailTrainCount = RequiredInt(root, "AutoTailTrainCount") != 0;
-  ShowHitSpeed = RequiredInt(root, "ShowHitSpeed") != 0;
-  view.SpeedButtonShowHitSpeed = ShowHitSpeed ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
+  view.SpeedButtonShowHitSpeed = settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
   if (!records_.Status()) {
     host_.ShowMessageBox(Texts().DamagedDocument, MessageButtons::Ok);
     return false;
   }
   const std::string_view libName = RequiredText(records_.Status(), "LibName");
   view.LabelLibName = libName.empty() ? Texts().FirstLibrary : std::string(libName);
-  DisplayType = RequiredInt(root, "DisplayType");
+  settings_.LoadDisplayType(root);
   ApplyDisplayType();
   LoadUnitHelpDocument();
   documentUsable_ = true;
   return true;
-}
-
-void Trainer::DailyBonus(pugi::xml_node root) {
-  const std::string today = clock_.Now().date;
-  // "yyyy-MM-dd" sorts as the days do; a date ahead of today (a clock set back) earns nothing.
-  if (today > RequiredText(root, "Date")) {
-    SetAttribute(root, "Date", today);
-    SaturatingAdd(Score, 20);
-  }
 }
 
 bool Trainer::ApplyStatusCaption(std::string_view statusName) {
@@ -63,9 +50,9 @@ bool Trainer::ApplyStatusCaption(std::string_view statusName) {
 }
 
 void Trainer::SaveUserDocument() {
-  if (!documentUsable_ || ChangeCount <= 0) return;
+  if (!documentUsable_ || !changes_.Any()) return;
   if (WriteScrambled(scrambler_, UserDocumentPath(), document.Serialise(false))) {
-    ChangeCount = 0;
+    changes_.Clear();
     saveFailureShown_ = false;
     return;
   }
@@ -78,23 +65,23 @@ void Trainer::SaveUserDocument() {
 
 void Trainer::StoreSettings() {
   const pugi::xml_node root = document.Root();
-  SetAttribute(root, "LibNo", LibNo);
-  SetAttribute(root, "Score", Score);
-  SetAttribute(root, "DisplayType", DisplayType);
-  SetAttribute(root, "HotKey", HotKey);
-  SetAttribute(root, "WindowsLayout", WindowsLayout);
-  SetAttribute(root, "AutoTailTrainCount", AutoTailTrainCount ? "1" : "0");
-  SetAttribute(root, "ShowHitSpeed", ShowHitSpeed ? "1" : "0");
+  SetAttribute(root, "LibNo", records_.UnitNo());
+  SetAttribute(root, "Score", figures_.Score());
+  SetAttribute(root, "DisplayType", settings_.DisplayType());
+  SetAttribute(root, "HotKey", settings_.HotKey());
+  SetAttribute(root, "WindowsLayout", settings_.WindowsLayout());
+  SetAttribute(root, "AutoTailTrainCount", settings_.AutoTailTrainCount() ? "1" : "0");
+  SetAttribute(root, "ShowHitSpeed", settings_.ShowHitSpeed() ? "1" : "0");
 
   SetAttribute(records_.Status(), "LibName", view.LabelLibName);
-  SetAttribute(records_.Status(), "Grade", Grade);
-  SetAttribute(records_.Status(), "TotalTime", TotalTime);
+  SetAttribute(records_.Status(), "Grade", figures_.Grade());
+  SetAttribute(records_.Status(), "TotalTime", figures_.TotalTime());
 
-  SetAttribute(records_.Record(), "WrongCount", WrongCount);
-  SetAttribute(records_.Record(), "RightCount", RightCount);
-  records_.StoreUnitTime(UnitTime);
+  SetAttribute(records_.Record(), "WrongCount", figures_.WrongCount());
+  SetAttribute(records_.Record(), "RightCount", figures_.RightCount());
+  records_.StoreUnitTime(figures_.UnitTime());
 
-  SetAttribute(records_.Record(), "RecordSpeed", RecordSpeed);
+  SetAttribute(records_.Record(), "RecordSpeed", figures_.RecordSpeed());
   SetAttribute(records_.Record(), "RoundCount", items.RoundCount());
   SetAttribute(records_.Record(), "TailTrainItemsCount", items.TailTrainItemsCount());
   SetAttribute(records_.Record(), "TailTestItemsCount", items.TailTestItemsCount());

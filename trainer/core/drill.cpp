@@ -69,7 +69,7 @@ void Trainer::NextItem() {
   records_.PresentItem(itemNodes_[static_cast<std::size_t>(items.ItemAt(passPos))]);
   view.RichEditC = RequiredText(records_.Item(), "c");
   view.RichEditCColour = ItemColour::Normal;
-  itemChars_ = LibNo < 20 ? 1 : Utf16Length(view.RichEditC);
+  itemChars_ = records_.UnitNo() < 20 ? 1 : Utf16Length(view.RichEditC);
   SetExpectedCode();
   view.LabelProcess = DecimalText(passPos + 1) + "/" + DecimalText(items.PassLength());
   ItemRight = ItemCounter(records_.Item(), "r");
@@ -85,7 +85,7 @@ void Trainer::NextItem() {
 
 void Trainer::SetExpectedCode() {
   std::string_view code;
-  if (LibNo < 20 || LibNo >= 200) {
+  if (records_.UnitNo() < 20 || records_.UnitNo() >= 200) {
     code = records_.Item().attribute("m").value();
   } else if (codeTable_ != nullptr) {
     code = codeTable_->CodeOf(view.RichEditC).value_or(std::string_view());
@@ -103,7 +103,7 @@ bool Trainer::CheckAnswer() {
     if (ItemClean) {
       view.RichEditCColour = ItemColour::Failed;
       SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
-      SaturatingAdd(WrongCount, 1);
+      figures_.CountWrong();
       ++ErrorCount;
     }
     host_.RestartPromptTimer();
@@ -120,7 +120,7 @@ bool Trainer::CheckAnswer() {
   if (elapsed < AnswerTimeLimitMs) CountTimedAnswer(elapsed);
   CloseSpeedWindow();
   if (view.LabelStatusName == Texts().StatusTest) MarkTestItem();
-  ++ChangeCount;
+  changes_.Mark();
   view.RichEditCColour = ItemColour::Normal;
   const std::int32_t passPos = items.PassPos();
   if (PassMode == 0) {
@@ -130,7 +130,7 @@ bool Trainer::CheckAnswer() {
     view.LabelRoundCount = DecimalText(items.PassLength() - passPos) + "/0/0";
   }
   if (ItemClean) {
-    SaturatingAdd(RightCount, 1);
+    figures_.CountRight();
     SetAttribute(records_.Item(), "r", SaturatingAdd(ItemRight, 1));
   }
   // An item with several codes: the prompt line shows them all after the answer.
@@ -174,17 +174,15 @@ void Trainer::StoreItemTime(std::int64_t elapsed) {
 
 void Trainer::CountTimedAnswer(std::int64_t elapsed) {
   const auto ms = static_cast<std::int32_t>(elapsed);
-  SaturatingAdd(TotalTime, ms);
-  SaturatingAdd(UnitTime, ms);
+  figures_.AddAnswerTime(ms);
   ThisTime += ms;
   CharsRight += itemChars_;
   WindowChars += itemChars_;
   PassMs += ms;
   WindowMs += ms;
   const std::int32_t speed = CurrentSpeed();
-  RecordSpeed = std::max(RecordSpeed, speed);
-  view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(RecordSpeed);
-  Grade = speed / 10;
+  figures_.NoteSpeed(speed);
+  view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(figures_.RecordSpeed());
 }
 
 void Trainer::CloseSpeedWindow() {
@@ -227,8 +225,8 @@ void Trainer::ShowNoPass() {
 }
 
 void Trainer::ShowAccuracy() {
-  const std::int64_t answers = std::int64_t{RightCount} + WrongCount;
-  const std::int64_t accuracy = answers > 0 ? std::int64_t{RightCount} * 100 / answers : 0;
+  const std::int64_t answers = std::int64_t{figures_.RightCount()} + figures_.WrongCount();
+  const std::int64_t accuracy = answers > 0 ? std::int64_t{figures_.RightCount()} * 100 / answers : 0;
   view.LabelRightWrongCount = DecimalText(static_cast<std::int32_t>(accuracy)) + " %";
 }
 

@@ -64,19 +64,19 @@ void Trainer::PrepareTestPass() {
 
 void Trainer::LayOutTestText() {
   // Long words are told apart by a wider gap.
-  TestSeparator = LibNo == 51 || LibNo == 206 ? Texts().IdeographicSpace + " " : " ";
+  TestSeparator = records_.UnitNo() == 51 || records_.UnitNo() == 206 ? Texts().IdeographicSpace + " " : " ";
   const std::int32_t passLength = items.PassLength();
   view.RichEditTest.clear();
   view.RichEditTestMarks.clear();
   testPieceBytes_.assign(static_cast<std::size_t>(std::max(passLength, 0)), 0);
   for (std::int32_t l = 0; l < passLength; ++l) {
     const std::string_view text = itemNodes_[static_cast<std::size_t>(items.ItemAt(l))].attribute("c").value();
-    const std::string piece = LibNo >= 20 ? std::string(text) : RandomRootPiece(text);
+    const std::string piece = records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text);
     testPieceBytes_[static_cast<std::size_t>(l)] = static_cast<std::int32_t>(piece.size());
     view.RichEditTest += piece;
     view.RichEditTest += TestSeparator;
   }
-  view.RichEditTestRootFont = LibNo < 20;
+  view.RichEditTestRootFont = records_.UnitNo() < 20;
   view.RichEditTestTopLine = 0;
   testPaneScrolled_ = false;
   testCaretPos_ = 0;

@@ -16,13 +16,13 @@ void Trainer::ShowHint(std::int32_t key) {
   const pugi::xml_attribute association = records_.Item().attribute("a");
   view.RichEditMVisible = PassMode == 1 && association;
   if (view.RichEditMVisible) {
-    view.RichEditM = LibNo < 0 ? view.EditM : view.EditM + " " + association.value();
+    view.RichEditM = records_.UnitNo() < 0 ? view.EditM : view.EditM + " " + association.value();
   }
   view.PanelMVisible = true;
   ShowMemoryHints();
   // A hint fails the item like a wrong answer, but is no error of the pass.
   if (ItemClean) {
-    SaturatingAdd(WrongCount, 1);
+    figures_.CountWrong();
     SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
     view.RichEditCColour = ItemColour::Failed;
   }
@@ -41,14 +41,14 @@ void Trainer::ShowMemoryHints() {
   // Codes are letters, so the caption's second byte is its second character. Read as shown:
   // in small letters it is never "D", and every code of two letters or more gets both hints.
   const std::string& caption = view.PanelMCaption;
-  if ((LibNo == 12 || LibNo == 13) && caption.size() >= 2 && caption[1] != 'D') {
+  if ((records_.UnitNo() == 12 || records_.UnitNo() == 13) && caption.size() >= 2 && caption[1] != 'D') {
     std::string text;
     if (shape) text += Texts().ShapeMemory + shape.value() + "\r\n\r\n";
     if (association) text += Texts().AssociationMemory + association.value();
     view.RichEditAssociate = std::move(text);
     view.RichEditAssociateCentred = false;
     view.RichEditAssociateRootFont = true;
-  } else if (LibNo >= 200) {
+  } else if (records_.UnitNo() >= 200) {
     // Units from 200 on show an example of the item in use instead.
     view.RichEditAssociate.clear();
     view.RichEditExample = association ? view.RichEditC + ": " + association.value() : std::string();
@@ -56,7 +56,7 @@ void Trainer::ShowMemoryHints() {
   } else {
     view.RichEditAssociateCentred = true;
     if (association) view.RichEditAssociate = "\r\n\r\n" + std::string(association.value());
-    view.RichEditAssociateRootFont = LibNo < 20;
+    view.RichEditAssociateRootFont = records_.UnitNo() < 20;
   }
   host_.RestartPromptTimer();
 }

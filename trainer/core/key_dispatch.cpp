@@ -9,7 +9,7 @@ namespace zm::trainer {
 void Trainer::FormKeyUp(std::int32_t key) {
   ++KeyCount;
   // The show/hide hot key belongs to the window, not to the drill.
-  if (key == HotKey) return;
+  if (key == settings_.HotKey()) return;
   // A colon begins a typed command, which is never judged as an answer.
   if (!view.EditInput.empty() && view.EditInput.front() == ':') {
     if (key == vk::kReturn) RunCommand(view.EditInput);
@@ -48,7 +48,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
       break;
   }
   if (key == vk::kSpace) view.EditInput.clear();
-  IdleTicks = 0;
+  changes_.KeyReleased();
   ShowAccuracy();
   host_.FocusInput();
 }
@@ -61,7 +61,7 @@ void Trainer::JudgeTypedKey(std::int32_t key) {
   bool right = false;
   // Roots are judged once as many letters are typed as their code list has; Space confirms a
   // short code; four letters are a full code.
-  if ((LibNo < 20 && typed == expected) || (key == vk::kSpace && typed >= 1 && typed <= 3) || typed == 4) {
+  if ((records_.UnitNo() < 20 && typed == expected) || (key == vk::kSpace && typed >= 1 && typed <= 3) || typed == 4) {
     right = CheckAnswer();
   }
   if ((key == vk::kSpace && !right) || key == vk::kDecimal) ShowHint(key);

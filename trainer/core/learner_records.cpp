@@ -43,6 +43,8 @@ pugi::xml_node LearnerRecords::OpenDefinition(std::string_view libName) {
   return definition_;
 }
 
+void LearnerRecords::ReadUnitNo() { unitNo_ = RequiredInt(definition_, "LibNo"); }
+
 bool LearnerRecords::Switch(const std::function<void()>& storeLeft, const std::function<bool()>& openNamed) {
   storeLeft();
   const pugi::xml_node left = record_;

@@ -29,6 +29,8 @@ class LearnerRecords {
   pugi::xml_node OpenRecord(std::string_view recordName);
   // The definition of the unit named; none when the document does not define it.
   pugi::xml_node OpenDefinition(std::string_view libName);
+  // The open definition's unit number, which the drill's rules go by.
+  void ReadUnitNo();
 
   // The one way from one record of a unit to the other: `storeLeft` writes the record being
   // left before `openNamed` loads the one named, so that no figure goes backwards; the record
@@ -49,6 +51,7 @@ class LearnerRecords {
   // training, a unit that tests under its variant name keeps its history there.
   pugi::xml_node HistoryRecord(std::int32_t libNo, std::string_view recordName) const;
 
+  std::int32_t UnitNo() const { return unitNo_; }
   pugi::xml_node Libs() const { return libs_; }
   pugi::xml_node Status() const { return status_; }
   pugi::xml_node Definition() const { return definition_; }
@@ -67,6 +70,7 @@ class LearnerRecords {
   pugi::xml_node paired_;
   pugi::xml_node item_;
   pugi::xml_node shownHistory_;
+  std::int32_t unitNo_ = 0;
 };
 
 }  // namespace zm::trainer

@@ -29,14 +29,10 @@ bool Trainer::SelectLibraryByName() {
 
 bool Trainer::OpenCurrentLibrary() {
   if (!records_.Status()) return false;
-  TotalTime = RequiredInt(records_.Status(), "TotalTime");
-  Grade = RequiredInt(records_.Status(), "Grade");
+  figures_.LoadStatus(records_.Status());
 
   const pugi::xml_node record = records_.OpenRecord(view.LabelLibName);
-  UnitTime = RequiredInt(record, "UnitTime");
-  WrongCount = RequiredInt(record, "WrongCount");
-  RightCount = RequiredInt(record, "RightCount");
-  RecordSpeed = RequiredInt(record, "RecordSpeed");
+  figures_.LoadRecord(record);
   items.RoundCount() = RequiredInt(record, "RoundCount");
   items.TailTrainMaxTimes() = RequiredInt(record, "TailTrainMaxTimes");
   items.TailRoundsLeft() = 0;
@@ -50,7 +46,7 @@ bool Trainer::OpenCurrentLibrary() {
   const pugi::xml_node definition = records_.OpenDefinition(libName);
   InitItemTimes();
   if (!definition) return false;
-  LibNo = RequiredInt(definition, "LibNo");
+  records_.ReadUnitNo();
 
   // The table and the item list change together, so a damaged item never leaves the count
   // pointing past the items.
@@ -103,11 +99,10 @@ void Trainer::InitItemTimes() {
 
 void Trainer::RefreshStatusLabels() {
   view.LabelRightWrongCount = "0 %";
-  view.LabelTotalTime = ClockText(TotalTime);
-  std::int32_t score = Score;
-  view.LabelScore = DecimalText(SaturatingAdd(score, TotalTime / 60000));
-  view.LabelGrade = DecimalText(Grade);
-  view.LabelUnitTime = ClockText(UnitTime);
+  view.LabelTotalTime = ClockText(figures_.TotalTime());
+  view.LabelScore = DecimalText(figures_.ShownScore());
+  view.LabelGrade = DecimalText(figures_.Grade());
+  view.LabelUnitTime = ClockText(figures_.UnitTime());
   view.LabelThisTime = ClockText(ThisTime);
   if (records_.Status()) {
     view.LabelLibName = records_.Status().attribute("LibName").value();

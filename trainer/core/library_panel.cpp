@@ -41,7 +41,7 @@ void Trainer::TakeSelectedLibrary() {
   view.PanelMainVisible = true;
   view.LabelLibName = SelectedLibCaption;
   // The unit being left is saved with the new unit's name already in the status.
-  ++ChangeCount;
+  changes_.Mark();
   StoreSettings();
   SaveUserDocument();
 }

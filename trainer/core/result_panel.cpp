@@ -22,13 +22,13 @@ void Trainer::ShowHistoryOf(pugi::xml_node record) {
   if (!HasTestHistory(record)) return;
 
   // The clock saves within two ticks if enough changes wait and no key is pressed meanwhile.
-  IdleTicks = 599;
+  changes_.SaveSoon();
   const std::vector<SeriesPoint> points = ParseSeries(SeriesText(record));
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double x = 12.0 * static_cast<double>(k);
     view.Series1.push_back({x, points[k].speed});
     view.Series2.push_back({x, points[k].score});
-    if (ShowHitSpeed) view.Series3.push_back({x, points[k].keySpeedTenths});
+    if (settings_.ShowHitSpeed()) view.Series3.push_back({x, points[k].keySpeedTenths});
   }
 }
 
@@ -36,14 +36,14 @@ void Trainer::SpeedButtonStatusClick() {
   view.PanelMainVisible = false;
   // Only units 10 to 19 test into the record named with a trailing ideographic space; every
   // other unit keeps its tests in its own record, so that is the one to show.
-  ShowHistoryOf(records_.HistoryRecord(LibNo, view.LabelLibName));
+  ShowHistoryOf(records_.HistoryRecord(records_.UnitNo(), view.LabelLibName));
 }
 
 void Trainer::SpeedButtonShowHitSpeedClick() {
-  ShowHitSpeed = view.SpeedButtonShowHitSpeed != Texts().ShowHitSpeedOn;
-  view.SpeedButtonShowHitSpeed = ShowHitSpeed ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
+  settings_.SetShowHitSpeed(view.SpeedButtonShowHitSpeed != Texts().ShowHitSpeedOn);
+  view.SpeedButtonShowHitSpeed = settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
   // The switch is a setting of the document: it must reach the next save.
-  ++ChangeCount;
+  changes_.Mark();
   ShowHistoryOf(records_.ShownHistory());
 }
 
@@ -51,7 +51,7 @@ void Trainer::SpeedButton7Click() {
   static const std::string question = Utf8ToCp936("要清除当前单元所有测试记录吗？");
   if (host_.ShowMessageBox(question, MessageButtons::YesNo) != MessageResult::Yes) return;
   // The record on show is the one cleared, whichever record the drill uses meanwhile.
-  if (ClearSeries(records_.ShownHistory())) ++ChangeCount;
+  if (ClearSeries(records_.ShownHistory())) changes_.Mark();
   ShowHistoryOf(records_.ShownHistory());
 }
 
@@ -72,7 +72,7 @@ void Trainer::CloseResultPanel() {
 
 void Trainer::ResultPanelPageKey(std::int32_t page) {
   if (!view.PanelTestResultVisible) {
-    ShowHistoryOf(records_.HistoryRecord(LibNo, view.LabelLibName));
+    ShowHistoryOf(records_.HistoryRecord(records_.UnitNo(), view.LabelLibName));
     view.PageControlHistory = page;
   } else if (view.PageControlHistory != page) {
     view.PageControlHistory = page;

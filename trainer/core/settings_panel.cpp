@@ -16,14 +16,14 @@ void Trainer::SpeedButtonSetupClick() {
   CloseResultPanel();
   host_.UnregisterShowHideHotKey();
   view.PanelMainEnabled = false;
-  view.RadioGroupDisplayType = DisplayType;
+  view.RadioGroupDisplayType = settings_.DisplayType();
   // A tail pass takes at least 11 items, or any number of a unit that has fewer.
   const std::int32_t count = items.ItemCount();
   view.TailTrainItemsCountMin = count < 11 ? 1 : 11;
   view.TailTrainItemsCountMax = std::max(count, view.TailTrainItemsCountMin);
   view.CSpinEditTailTrainItemsCount =
       std::clamp(items.TailTrainItemsCount(), view.TailTrainItemsCountMin, view.TailTrainItemsCountMax);
-  if (AutoTailTrainCount) items.TailTrainMaxTimes() = AutoTailTrainTimes();
+  if (settings_.AutoTailTrainCount()) items.TailTrainMaxTimes() = AutoTailTrainTimes();
   view.CSpinEditCSpinEditTailTrainMaxCount = std::clamp(items.TailTrainMaxTimes(), 1, 1000);
   view.PanelSetupVisible = true;
   view.PanelTextVisible = false;
@@ -34,15 +34,15 @@ void Trainer::SpeedButton3Click() {
   // The pass settings belong to the unit's own record: a test under way is given up first,
   // so that they are written where training reads them.
   LeaveTestRecord();
-  DisplayType = view.RadioGroupDisplayType;
+  settings_.SetDisplayType(view.RadioGroupDisplayType);
   items.TailTrainItemsCount() = view.CSpinEditTailTrainItemsCount;
   items.TailTrainMaxTimes() = view.CSpinEditCSpinEditTailTrainMaxCount;
   items.TailRoundsLeft() = items.TailTrainMaxTimes();
   // The pass count reaches the record at once; the other settings with the next save.
   SetAttribute(records_.Record(), "TailTrainMaxTimes", items.TailTrainMaxTimes());
-  ++ChangeCount;
+  changes_.Mark();
   ApplyDisplayType();
-  const bool small = DisplayType == 1;
+  const bool small = settings_.SmallLetters();
   view.EditInputFontSize = small ? 21 : 16;
   view.CodeFaces = small ? CodeFace::Arial : CodeFace::Song;
   host_.FocusInput();

@@ -15,12 +15,12 @@ void Trainer::PreparePass() {
   CharsRight = 0;
   PassMs = 0;
   ErrorCount = 0;
-  view.LabelAverageSpeed = "0/" + DecimalText(RecordSpeed);
+  view.LabelAverageSpeed = "0/" + DecimalText(figures_.RecordSpeed());
   const std::int32_t count = items.ItemCount();
   std::int32_t* order = items.PassOrderBegin();
   std::iota(order, order + count, 0);
 
-  if (PassMode == 1 && LibNo >= 0) {
+  if (PassMode == 1 && records_.UnitNo() >= 0) {
     PrepareTestPass();
   } else {
     items.PassLength() = items.TailTrainItemsCount();
@@ -48,7 +48,7 @@ void Trainer::PreparePass() {
       std::swap(order[d], order[j]);
     }
   }
-  if (PassMode == 1 && LibNo >= 0) LayOutTestText();
+  if (PassMode == 1 && records_.UnitNo() >= 0) LayOutTestText();
   FillPassList();
 }
 
@@ -92,7 +92,7 @@ void Trainer::StartTraining() {
     return;
   }
   PreparePass();
-  if (LibNo < 200) {
+  if (records_.UnitNo() < 200) {
     view.PanelRulesVisible = false;
     view.RichEditExampleVisible = false;
   } else {
@@ -122,7 +122,7 @@ void Trainer::SpeedButtonTrainClick() {
 
 std::int32_t Trainer::DefaultTailTrainCount() const {
   const std::int32_t n = items.ItemCount();
-  if (LibNo >= 200) return 50;
+  if (records_.UnitNo() >= 200) return 50;
   if (n < 15) return n;
   if (n < 100) return n / 2;
   if (n < 300) return n / 3;
@@ -131,13 +131,13 @@ std::int32_t Trainer::DefaultTailTrainCount() const {
 }
 
 std::int32_t Trainer::AutoTailTrainTimes() const {
-  const std::int64_t answers = std::int64_t{RightCount} + WrongCount;
-  const float accuracy = answers > 0 ? static_cast<float>(RightCount) / static_cast<float>(answers) : 0.0f;
+  const std::int64_t answers = std::int64_t{figures_.RightCount()} + figures_.WrongCount();
+  const float accuracy = answers > 0 ? static_cast<float>(figures_.RightCount()) / static_cast<float>(answers) : 0.0f;
   const std::int32_t d = items.TailTrainItemsCount();
   // A damaged count of -1 must not divide by 0, nor the largest one overflow.
   const auto fewItems = static_cast<std::int32_t>(50 / std::max<std::int64_t>(std::int64_t{d} + 1, 1));
   std::int32_t base = 2;
-  if (LibNo >= 200) {
+  if (records_.UnitNo() >= 200) {
     base = fewItems + 2;
   } else if (answers == 0) {
     base = fewItems + 3;

@@ -29,7 +29,7 @@ void Trainer::FormCreate() {
     if (!LoadUserDocument()) host_.ShowMessageBox(Texts().NoSuchLibrary, MessageButtons::Ok);
     RefreshStatusLabels();
     // Nothing the load itself did (the layout, the daily bonus) is a change worth a save.
-    ChangeCount = 0;
+    changes_.Clear();
   } catch (const DocumentError& e) {
     // The learner may still drill, but nothing is ever written over the file.
     host_.ShowMessageBox(e.what() + ("\n" + Texts().ProgressNotSaved), MessageButtons::Ok);
@@ -40,13 +40,13 @@ std::filesystem::path Trainer::UserDocumentPath() const { return folders_.learne
 
 std::string Trainer::InDisplayCase(std::string_view text) const {
   std::string out(text);
-  SetAsciiCase(out, DisplayType != 1);
+  SetAsciiCase(out, !settings_.SmallLetters());
   return out;
 }
 
 void Trainer::ApplyDisplayType() {
-  const bool small = DisplayType == 1;
-  view.DisplayType = DisplayType;
+  const bool small = settings_.SmallLetters();
+  view.DisplayType = settings_.DisplayType();
   view.EditInputFontSize = small ? 20 : 16;
   view.EditInputHeight = small ? 36 : 27;
   view.PanelMFontSize = small ? 21 : 16;

@@ -26,7 +26,10 @@
 #include "trainer/core/exam_report.h"
 #include "trainer/core/item_table.h"
 #include "trainer/core/learner_records.h"
+#include "trainer/core/learner_settings.h"
 #include "trainer/core/main_view.h"
+#include "trainer/core/pending_changes.h"
+#include "trainer/core/progress_figures.h"
 #include "trainer/core/trainer_clock.h"
 #include "trainer/core/trainer_host.h"
 #include "trainer/core/unit_help_document.h"
@@ -139,7 +142,7 @@ class Trainer {
   void EditTailTrainRounds(std::int32_t rounds) { view.CSpinEditCSpinEditTailTrainMaxCount = rounds; }
   void EditTailTrainItemsCount(std::int32_t count) { view.CSpinEditTailTrainItemsCount = count; }
   // The hot-key box holds the setting itself: what is typed there is the show/hide key.
-  void SetShowHideHotKey(std::int32_t value) { HotKey = value; }
+  void SetShowHideHotKey(std::int32_t value) { settings_.SetHotKey(value); }
 
   // --- help and About (help_and_about.cpp) ---
   void SpeedButtonStartHelpClick();
@@ -199,6 +202,9 @@ class Trainer {
   std::filesystem::path UserDocumentPath() const;
   // Where the trainer stands in the learner's document.
   const LearnerRecords& Records() const { return records_; }
+  const ProgressFigures& Figures() const { return figures_; }
+  const LearnerSettings& Settings() const { return settings_; }
+  const PendingChanges& Changes() const { return changes_; }
 
   // ------------------------------------------------------------------------------------------
   // State, named as the window object holds it.
@@ -206,26 +212,6 @@ class Trainer {
   MainView view;
   ItemTable items;
   UserDocument document;
-
-  // Settings and figures, written into the document by StoreSettings.
-  std::int32_t Score = 0;
-  std::int32_t Grade = 0;
-  std::int32_t TotalTime = 0;
-  std::int32_t UnitTime = 0;
-  std::int32_t WrongCount = 0;
-  std::int32_t RightCount = 0;
-  std::int32_t RecordSpeed = 0;
-  std::int32_t LibNo = 0;
-  std::int32_t DisplayType = 0;
-  std::int32_t WindowsLayout = 0;
-  std::int32_t HotKey = vk::kF9;  // the 16-bit hot-key value: key code and modifier flags
-  std::int32_t ShowSimilarRoot = 0;
-  bool AutoTailTrainCount = false;
-  bool ShowHitSpeed = true;
-
-  // Changes not yet saved, and clock ticks since the last key release or automatic save.
-  std::int32_t ChangeCount = 0;
-  std::int32_t IdleTicks = 0;
 
   // The library panel's choice.
   std::string SelectedLibCaption;
@@ -261,7 +247,6 @@ class Trainer {
   // The display case of the answer box and the code box.
   std::string InDisplayCase(std::string_view text) const;
   void ApplyDisplayType();
-  void DailyBonus(pugi::xml_node root);
   std::int32_t CurrentSpeed() const;
   void ShowAccuracy();
   // The answer triggers and the hint test of a typed key.
@@ -310,6 +295,9 @@ class Trainer {
   const CodeTable* codeTable_ = nullptr;
   ScramblerState scrambler_;
   LearnerRecords records_;
+  ProgressFigures figures_;
+  LearnerSettings settings_;
+  PendingChanges changes_;
   ProgramFolders folders_;
   bool documentUsable_ = false;
   bool saveFailureShown_ = false;

@@ -28,21 +28,21 @@ bool Trainer::SwitchUnitRecord(std::string recordName) {
   std::int32_t unitTime = 0;
   const auto storeLeft = [&] {
     StoreSettings();
-    unitTime = UnitTime;
+    unitTime = figures_.UnitTime();
   };
   const auto openNamed = [&] {
     view.LabelLibName = std::move(recordName);
     return SelectLibraryByName();
   };
   if (!records_.Switch(storeLeft, openNamed)) return false;
-  UnitTime = std::max(UnitTime, unitTime);
+  figures_.KeepUnitTimeAtLeast(unitTime);
   view.RichEditC.clear();
   RefreshStatusLabels();
   return true;
 }
 
 bool Trainer::EnterTestRecord() {
-  if (!LearnerRecords::TestsUnderVariant(LibNo) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
+  if (!LearnerRecords::TestsUnderVariant(records_.UnitNo()) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
   // The training settings are the training record's: the settings panel opened during the test
   // shows them, and they come back unchanged with the return to training.
   const std::int32_t trainItems = items.TailTrainItemsCount();
@@ -57,7 +57,7 @@ bool Trainer::EnterTestRecord() {
 }
 
 bool Trainer::LeaveTestRecord() {
-  if (!LearnerRecords::TestsUnderVariant(LibNo) || !HasTestVariantMark(view.LabelLibName)) return true;
+  if (!LearnerRecords::TestsUnderVariant(records_.UnitNo()) || !HasTestVariantMark(view.LabelLibName)) return true;
   const std::string& mark = Texts().IdeographicSpace;
   return SwitchUnitRecord(view.LabelLibName.substr(0, view.LabelLibName.size() - mark.size()));
 }

@@ -12,24 +12,20 @@ void Trainer::TimerClockTimer() {
   if (PassMode == 1 && !testFinished_ && !view.PanelTestResultVisible) {
     view.LabelTestTime = ClockText(clock_.MonotonicMs() - TestStartMs);
   }
-  ++IdleTicks;
-  // Many changes are saved at once; a few after five minutes without a key.
-  if (ChangeCount >= 500 || (ChangeCount >= 10 && IdleTicks > 600)) {
-    IdleTicks = 0;
+  if (changes_.Tick()) {
     StoreSettings();
     SaveUserDocument();
   }
 }
 
 void Trainer::CycleWindowLayout() {
-  // Counted in 64 bits: a damaged document may hold the largest layout number.
-  WindowsLayout = static_cast<std::int32_t>((std::int64_t{WindowsLayout} + 1) % 3);
+  settings_.CycleWindowLayout();
   ApplyWindowLayout();
 }
 
 void Trainer::ApplyWindowLayout() {
   host_.ArrangeWindow();
-  ++ChangeCount;
+  changes_.Mark();
 }
 
 bool Trainer::SpeedButtonQuitClick() {
@@ -37,7 +33,7 @@ bool Trainer::SpeedButtonQuitClick() {
   // A failed save here gets the quitting message below, not the one of the automatic saves.
   saveFailureShown_ = true;
   SaveUserDocument();
-  if (!documentUsable_ || ChangeCount <= 0) return true;
+  if (!documentUsable_ || !changes_.Any()) return true;
   host_.ShowMessageBox(Texts().QuitSaveFailed, MessageButtons::Ok);
   return false;
 }

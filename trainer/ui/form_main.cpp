@@ -62,7 +62,7 @@ void TFormMain::Handle(const std::function<void()>& operation) {
 }
 
 bool TFormMain::RegisterShowHideHotKey() {
-  const zm::HotKey key = HotKeyFromValue(core_->HotKey);
+  const zm::HotKey key = HotKeyFromValue(core_->Settings().HotKey());
   if (key.virtualKey == 0) return false;
   return hotKeys_->Register(Trainer::ShowHideHotKeyId, key);
 }
@@ -99,7 +99,7 @@ TextFocus TFormMain::TextFocusOf(const QWidget* widget) const {
 void TFormMain::ArrangeWindow() {
   const QScreen* screen = this->screen();
   const QRect whole = screen->geometry();
-  switch (core_->WindowsLayout) {
+  switch (core_->Settings().WindowsLayout()) {
     case 0:
       setGeometry(screen->availableGeometry());
       setWindowState(windowState() | Qt::WindowMaximized);

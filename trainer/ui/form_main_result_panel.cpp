@@ -95,9 +95,9 @@ void TFormMain::RenderResultPanel() {
     shownHistory_ = v.RichEditTestHistory;
     RichEditTestHistory->setPlainText(PlainLines(v.RichEditTestHistory));
   }
-  Chart->ShowSeries(v.Series1, v.Series2, v.Series3, core_->ShowHitSpeed);
+  Chart->ShowSeries(v.Series1, v.Series2, v.Series3, core_->Settings().ShowHitSpeed());
   SpeedButtonShowHitSpeed->setText(FromCp936(v.SpeedButtonShowHitSpeed, LineBreaks::kKept));
-  CheckBoxShowHitSpeed->setChecked(core_->ShowHitSpeed);
+  CheckBoxShowHitSpeed->setChecked(core_->Settings().ShowHitSpeed());
 }
 
 void TFormMain::SpeedButton8Click() {

@@ -113,10 +113,10 @@ void TFormMain::RenderSettingsPanel() {
     PanelSetup->raise();
   }
   PanelSetup->setVisible(v.PanelSetupVisible);
-  CheckBoxAutoTailTrainCount->setChecked(core_->AutoTailTrainCount);
+  CheckBoxAutoTailTrainCount->setChecked(core_->Settings().AutoTailTrainCount());
   // While the count is decided automatically, the box shows it but cannot change it.
-  CSpinEditCSpinEditTailTrainMaxCount->setEnabled(!core_->AutoTailTrainCount);
-  if (HotKey->Value() != core_->HotKey) HotKey->SetValue(core_->HotKey);
+  CSpinEditCSpinEditTailTrainMaxCount->setEnabled(!core_->Settings().AutoTailTrainCount());
+  if (HotKey->Value() != core_->Settings().HotKey()) HotKey->SetValue(core_->Settings().HotKey());
 }
 
 }  // namespace zm::trainer
