@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   for (long done = 0; saves < 0 || done < saves; ++done) {
     ++generation;
     trainer.StoreSettings();
-    trainer.document.Root().attribute("Score").set_value(generation);
+    trainer.Document().Root().attribute("Score").set_value(generation);
     trainer.Records().Status().attribute("TotalTime").set_value(generation);
     // Three turns of the layout key: changes for the save to write that bring the layout back,
     // so that every generation's text differs only in its marks.

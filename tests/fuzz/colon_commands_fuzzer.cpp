@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed = end == std::string_view::npos ? std::string_view() : typed.substr(end + 1);
     session.Handle([&](Trainer& t) {
       t.SetInputText(line);
-      t.RunCommand(t.view.EditInput);
+      t.RunCommand(t.View().EditInput);
     });
     session.AnswerWhilePassRuns(kAnswersAfterCommand);
   }

@@ -36,7 +36,7 @@ TrainerSession::TrainerSession(const std::filesystem::path& folder) : folder_(fo
 
 void TrainerSession::TypeKey(char c) {
   // The window hands over each key release after the letter reached the answer box.
-  trainer_->SetInputText(trainer_->view.EditInput + c);
+  trainer_->SetInputText(trainer_->View().EditInput + c);
   const char key = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   trainer_->FormKeyUp(static_cast<unsigned char>(key));
 }
@@ -47,12 +47,12 @@ void TrainerSession::Answer(std::int32_t step) {
     trainer_->FormKeyUp(vk::kDecimal);
     return;
   }
-  const std::string& expected = trainer_->view.EditM;
+  const std::string& expected = trainer_->View().EditM;
   std::string typed = expected.substr(0, expected.find(' '));
   if (step % 7 == 6 || typed.empty()) typed = "zzzz";
   for (const char c : typed) TypeKey(c);
   // A short code, or one of several, waits for Space.
-  if (!trainer_->view.EditInput.empty()) TypeKey(' ');
+  if (!trainer_->View().EditInput.empty()) TypeKey(' ');
 }
 
 void TrainerSession::AnswerWhilePassRuns(std::int32_t answers) {
@@ -73,7 +73,7 @@ void TrainerSession::QuitAndCheckReload() {
   if (after == before) return;
   // The file holds the whole document as it was in memory, and the next start reads it whole.
   ScramblerState state;
-  ZM_FUZZ_EXPECT(ReadScrambled(state, path) == trainer_->document.Serialise(false));
+  ZM_FUZZ_EXPECT(ReadScrambled(state, path) == trainer_->Document().Serialise(false));
   TrainerSession next(folder_);
   ZM_FUZZ_EXPECT(next.trainer().DocumentUsable());
 }

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (session.trainer().DocumentUsable()) {
     for (const std::string& name : LibraryNames(session.trainer().Records().Libs())) {
       session.Handle([&](Trainer& t) {
-        t.view.LabelLibName = name;
+        t.Records().Status().attribute("LibName").set_value(name.c_str());
+        t.RefreshStatusLabels();
         t.ApplySelectedLibrary();
       });
       session.AnswerWhilePassRuns(kTrainingAnswers);

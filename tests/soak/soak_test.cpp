@@ -92,14 +92,14 @@ class Soak {
     const std::int64_t testsBefore = figures_.testsEnded;
     while (figures_.answers < until || figures_.testsEnded == testsBefore) {
       Trainer& t = *trainer_;
-      if (t.view.PanelTestResultVisible) {
+      if (t.View().PanelTestResultVisible) {
         // The history after a test: Esc goes back to training.
         ++figures_.testsEnded;
         Key(vk::kEscape);
         if (!t.PassRunning()) t.SpeedButtonTrainClick();
       }
-      ASSERT_TRUE(t.PassRunning()) << U(t.view.LabelLibName);
-      ASSERT_FALSE(TrimBlanks(t.view.EditM).empty()) << "an item without a code: " << U(t.view.RichEditC);
+      ASSERT_TRUE(t.PassRunning()) << U(t.View().LabelLibName);
+      ASSERT_FALSE(TrimBlanks(t.View().EditM).empty()) << "an item without a code: " << U(t.View().RichEditC);
       AnswerOnce();
     }
   }
@@ -114,7 +114,7 @@ class Soak {
     const auto roll = decisions_() % 100;
     // Mostly quick answers; now and then one too slow to be timed.
     clock_.Advance(decisions_() % 500 == 0 ? 25000 : 200 + decisions_() % 1800);
-    const std::string expected = trainer_->view.EditM;
+    const std::string expected = trainer_->View().EditM;
     const std::string code = expected.substr(0, expected.find(' '));
     if (roll < 3) {
       ++figures_.wrongAnswers;
@@ -134,11 +134,11 @@ class Soak {
   void Answer(const std::string& code) {
     Trainer& t = *trainer_;
     for (const char c : code) {
-      t.SetInputText(t.view.EditInput + c);
+      t.SetInputText(t.View().EditInput + c);
       Key(static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c))));
     }
-    if (!t.view.EditInput.empty()) {
-      t.SetInputText(t.view.EditInput + " ");
+    if (!t.View().EditInput.empty()) {
+      t.SetInputText(t.View().EditInput + " ");
       Key(vk::kSpace);
     }
   }
@@ -232,7 +232,7 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   // The warm-up: every unit once, so that every record, attribute and test variant exists.
   for (std::size_t b = 0; b < buttons.size(); ++b) {
     soak.OpenUnit(static_cast<std::int32_t>(b));
-    ASSERT_FALSE(t.view.PanelSelectLibsVisible) << "no library " << U(buttons[b].caption);
+    ASSERT_FALSE(t.View().PanelSelectLibsVisible) << "no library " << U(buttons[b].caption);
     soak.Visit(kVisitAnswers);
     soak.Pause();
     if (HasFatalFailure()) return;
@@ -260,7 +260,7 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   UserDocument reloaded;
   ScramblerState state;
   ASSERT_EQ(reloaded.Load(state, dir.path() / "users" / "user0.dat"), DocumentLoad::Loaded);
-  EXPECT_TRUE(reloaded.Serialise(false) == t.document.Serialise(false)) << "the saved document differs from memory";
+  EXPECT_TRUE(reloaded.Serialise(false) == t.Document().Serialise(false)) << "the saved document differs from memory";
 
   std::int64_t records = 0;
   std::int64_t tests = 0;

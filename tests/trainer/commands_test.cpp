@@ -31,12 +31,12 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
   StartLearning(UnitOf(30));
   Command(":help  ");
   EXPECT_EQ(host.helpWindowOpenings, 1);
-  EXPECT_FALSE(trainer->view.MainWindowEnabled);
-  EXPECT_FALSE(trainer->view.KeyPreview);
-  EXPECT_EQ(trainer->view.EditInput, "") << "a command clears the box";
+  EXPECT_FALSE(trainer->View().MainWindowEnabled);
+  EXPECT_FALSE(trainer->View().KeyPreview);
+  EXPECT_EQ(trainer->View().EditInput, "") << "a command clears the box";
   trainer->HelpWindowClosed();
-  EXPECT_TRUE(trainer->view.MainWindowEnabled);
-  EXPECT_TRUE(trainer->view.PanelMainVisible);
+  EXPECT_TRUE(trainer->View().MainWindowEnabled);
+  EXPECT_TRUE(trainer->View().PanelMainVisible);
 
   Command(":ShowList");
   EXPECT_TRUE(trainer->ShowListFlag);
@@ -46,17 +46,17 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
   EXPECT_EQ(trainer->Settings().WindowsLayout(), (layout + 1) % 3);
   EXPECT_EQ(host.arrangeCount, arranged + 1);
   Command(":modifyhelp");
-  EXPECT_TRUE(trainer->view.HelpEditable);
+  EXPECT_TRUE(trainer->View().HelpEditable);
   Command(":saveuser0");
   EXPECT_TRUE(std::filesystem::exists(dir / "users" / "user0.txt"));
   Command(":showversioninfo");
   EXPECT_EQ(host.aboutBoxOpenings, 1);
-  EXPECT_FALSE(trainer->view.MainWindowEnabled);
+  EXPECT_FALSE(trainer->View().MainWindowEnabled);
   trainer->AboutBoxClosed();
-  EXPECT_TRUE(trainer->view.MainWindowEnabled);
+  EXPECT_TRUE(trainer->View().MainWindowEnabled);
 
   Command(":nothing");
-  EXPECT_EQ(trainer->view.EditInput, "") << "any other text after a colon is cleared";
+  EXPECT_EQ(trainer->View().EditInput, "") << "any other text after a colon is cleared";
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_TRUE(host.messages.empty());
 }
@@ -117,10 +117,10 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
     if (c.passLength > 0) {
       EXPECT_EQ(trainer->items.PassLength(), c.passLength);
     }
-    EXPECT_EQ(U(trainer->view.EditInput), c.keptInput);
+    EXPECT_EQ(U(trainer->View().EditInput), c.keptInput);
     if (!c.itemPane.empty()) {
       EXPECT_EQ(ShownItem(), c.itemPane);
-      EXPECT_NE(U(trainer->view.RichEditTest).find(c.itemPane), std::string::npos);
+      EXPECT_NE(U(trainer->View().RichEditTest).find(c.itemPane), std::string::npos);
     } else if (c.passLength == 0) {
       EXPECT_EQ(ShownItem(), item);
     }

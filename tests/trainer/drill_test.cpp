@@ -24,14 +24,14 @@ TEST_F(TrainerTest, RootItemsAreJudgedAtTheCodeListsLength) {
   StartLearning(Unit(0, Item("一", "abc") + Item("丨", "ab cd")));
   EXPECT_EQ(ShownItem(), "一");
   Type("ab");
-  EXPECT_EQ(trainer->view.EditInput, "ab") << "two of three letters judge nothing";
+  EXPECT_EQ(trainer->View().EditInput, "ab") << "two of three letters judge nothing";
   Type("c");
   EXPECT_EQ(ShownItem(), "丨") << "the third letter of a three-letter code judges it";
   EXPECT_EQ(trainer->Figures().RightCount(), 1);
 
   // Two two-letter codes make a list of five: either code waits for Space.
   Type("cd");
-  EXPECT_EQ(trainer->view.EditInput, "cd");
+  EXPECT_EQ(trainer->View().EditInput, "cd");
   TypeSpace();
   EXPECT_EQ(trainer->Figures().RightCount(), 2);
   EXPECT_EQ(trainer->Figures().WrongCount(), 0);
@@ -40,32 +40,32 @@ TEST_F(TrainerTest, RootItemsAreJudgedAtTheCodeListsLength) {
 TEST_F(TrainerTest, FourLettersOrSpaceJudgeAnyUnit) {
   StartLearning(Unit(200, Item("郑码", "uggx") + Item("学", "ad") + Item("习", "zz")));
   Type("ugg");
-  EXPECT_EQ(trainer->view.EditInput, "ugg");
+  EXPECT_EQ(trainer->View().EditInput, "ugg");
   Type("x");
   EXPECT_EQ(ShownItem(), "学") << "a fourth letter judges at once";
 
   Type("ad");
   TypeSpace();
   EXPECT_EQ(ShownItem(), "习") << "Space confirms a short code";
-  EXPECT_EQ(trainer->view.EditInput, "");
+  EXPECT_EQ(trainer->View().EditInput, "");
 
   // Space on an empty box asks for the hint: the codes show and the item counts as failed.
   TypeSpace();
-  EXPECT_TRUE(trainer->view.PanelMVisible);
-  EXPECT_EQ(trainer->view.PanelMCaption, "zz");
-  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  EXPECT_TRUE(trainer->View().PanelMVisible);
+  EXPECT_EQ(trainer->View().PanelMCaption, "zz");
+  EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
   EXPECT_EQ(trainer->Figures().WrongCount(), 1);
   EXPECT_EQ(trainer->ErrorCount, 0) << "a hint is no error of the pass";
   EXPECT_TRUE(host.promptRunning);
   trainer->TimerPromptTimer();
-  EXPECT_FALSE(trainer->view.PanelMVisible);
+  EXPECT_FALSE(trainer->View().PanelMVisible);
 }
 
 TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   StartLearning(Unit(200, Item("郑码", "uggx") + Item("学", "ad")));
   Type("abcd");
-  EXPECT_EQ(trainer->view.EditInput, "") << "a wrong answer clears the box";
-  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  EXPECT_EQ(trainer->View().EditInput, "") << "a wrong answer clears the box";
+  EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
   Type("xyzw");
   EXPECT_EQ(trainer->Figures().WrongCount(), 1);
   EXPECT_EQ(trainer->ErrorCount, 1);
@@ -74,10 +74,10 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   Type("uggx");
   EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark);
   EXPECT_STREQ(StoredTime(*trainer, 0), "1388");
-  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Normal);
+  EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Normal);
   EXPECT_EQ(trainer->Figures().RightCount(), 0) << "a failed item's right answer is not a right count";
   EXPECT_STREQ(trainer->Records().Definition().first_child().attribute("r").value(), "0");
-  EXPECT_EQ(trainer->view.LabelRightWrongCount, "0 %");
+  EXPECT_EQ(trainer->View().LabelRightWrongCount, "0 %");
 }
 
 TEST_F(TrainerTest, FailedItemNeedsThreeCleanAnswersBeforeItIsTimedAgain) {
@@ -117,7 +117,7 @@ TEST_F(TrainerTest, EveryCodeLengthHasItsWeight) {
   // The caption's whole length counts, spaces and all: two codes of two letters weigh 1.
   const std::int32_t expected[] = {1000, 700, 500, 300, 1000};
   for (std::int32_t i = 0; i < 5; ++i) {
-    const std::string code = trainer->view.PanelMCaption;
+    const std::string code = trainer->View().PanelMCaption;
     AnswerRight(1000);
     EXPECT_EQ(trainer->items.ItemTimes(i), expected[i]) << code;
   }
@@ -171,7 +171,7 @@ TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
   AnswerRight(1234);
   EXPECT_EQ(trainer->items.ItemTimes(0), 863) << "1234 ms x 0.7 in single precision";
   EXPECT_STREQ(StoredTime(*trainer, 0), "56");
-  EXPECT_EQ(trainer->view.LabelAverageSpeed, "48/48");
+  EXPECT_EQ(trainer->View().LabelAverageSpeed, "48/48");
   EXPECT_EQ(trainer->Figures().Grade(), 4);
 
   AnswerRight(3000);
@@ -180,9 +180,9 @@ TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
   EXPECT_EQ(trainer->Figures().TotalTime(), 4234);
   EXPECT_EQ(trainer->Figures().UnitTime(), 4234);
   EXPECT_EQ(trainer->ThisTime, 4234);
-  EXPECT_EQ(trainer->view.LabelThisTime, "00:00:04");
-  EXPECT_EQ(trainer->view.LabelRightWrongCount, "100 %");
-  EXPECT_EQ(trainer->view.LabelRoundCount, "1/3/1");
+  EXPECT_EQ(trainer->View().LabelThisTime, "00:00:04");
+  EXPECT_EQ(trainer->View().LabelRightWrongCount, "100 %");
+  EXPECT_EQ(trainer->View().LabelRoundCount, "1/3/1");
   EXPECT_EQ(trainer->Changes().Count(), 2);
 }
 
@@ -193,12 +193,12 @@ TEST_F(TrainerTest, SlowAndInstantAnswersChangeNoFigureWrongly) {
   EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
   EXPECT_STREQ(StoredTime(*trainer, 0), "BB8");
   EXPECT_EQ(trainer->Figures().TotalTime(), 0);
-  EXPECT_EQ(trainer->view.LabelAverageSpeed, "0/0");
+  EXPECT_EQ(trainer->View().LabelAverageSpeed, "0/0");
   EXPECT_EQ(trainer->Figures().RightCount(), 1);
 
   // An answer within the same millisecond leaves no time to divide by: the speed shows 0.
   AnswerRight(0);
-  EXPECT_EQ(trainer->view.LabelAverageSpeed, "0/0");
+  EXPECT_EQ(trainer->View().LabelAverageSpeed, "0/0");
   EXPECT_EQ(trainer->Figures().Grade(), 0);
 }
 
@@ -224,17 +224,17 @@ TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {
 
 TEST_F(TrainerTest, RightAnswerShowsTheNextItemAndAllItsCodes) {
   StartLearning(Unit(0, Item("丨", "b c") + Item("一", "a") + Item("丿", "d")));
-  EXPECT_EQ(U(trainer->view.LabelPrompt), "快捷键：空格－显示提示信息　回车－单元测试　ESC－单元训练");
-  EXPECT_EQ(trainer->view.LabelProcess, "1/3");
+  EXPECT_EQ(U(trainer->View().LabelPrompt), "快捷键：空格－显示提示信息　回车－单元测试　ESC－单元训练");
+  EXPECT_EQ(trainer->View().LabelProcess, "1/3");
   AnswerRight(800);
   EXPECT_EQ(ShownItem(), "一");
-  EXPECT_EQ(U(trainer->view.LabelPrompt), "丨　b c") << "an item with several codes shows them all";
-  EXPECT_EQ(trainer->view.LabelProcess, "2/3");
-  EXPECT_EQ(trainer->view.LabelRoundCount, "2/3/1");
+  EXPECT_EQ(U(trainer->View().LabelPrompt), "丨　b c") << "an item with several codes shows them all";
+  EXPECT_EQ(trainer->View().LabelProcess, "2/3");
+  EXPECT_EQ(trainer->View().LabelRoundCount, "2/3/1");
   AnswerRight(800);
-  EXPECT_EQ(trainer->view.LabelPrompt, "");
-  EXPECT_EQ(trainer->view.EditInput, "");
-  EXPECT_FALSE(trainer->view.PanelMVisible);
+  EXPECT_EQ(trainer->View().LabelPrompt, "");
+  EXPECT_EQ(trainer->View().EditInput, "");
+  EXPECT_FALSE(trainer->View().PanelMVisible);
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ TEST_F(TrainerTest, TestRecordsButtonShowsTheRecordTheUnitTestsInto) {
     parts.status.replace(parts.status.find("一基根字"), std::string("一基根字").size(), unit);
     StartLearning(parts);
     trainer->SpeedButtonStatusClick();
-    EXPECT_EQ(U(trainer->view.RichEditTestHistory), std::string("本次记录：\r\n") + report) << unit;
-    EXPECT_TRUE(trainer->view.PanelTestResultVisible);
-    EXPECT_FALSE(trainer->view.PanelMainVisible);
+    EXPECT_EQ(U(trainer->View().RichEditTestHistory), std::string("本次记录：\r\n") + report) << unit;
+    EXPECT_TRUE(trainer->View().PanelTestResultVisible);
+    EXPECT_FALSE(trainer->View().PanelMainVisible);
     EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), unit) << "the drill keeps its record";
   }
 }
@@ -142,9 +142,9 @@ TEST_F(TrainerTest, EveryWayToTheHistoryShowsWhereTheUnitsTestsAre) {
     // A restart in training of 一基根字, whose tests sit in the record "一基根字　".
     StartLearning(UnitsWithHistories());
     open(*trainer);
-    EXPECT_TRUE(trainer->view.PanelTestResultVisible);
-    EXPECT_EQ(U(trainer->view.RichEditTestHistory), "本次记录：\r\n测试记录");
-    EXPECT_EQ(trainer->view.Series1.size(), 2u);
+    EXPECT_TRUE(trainer->View().PanelTestResultVisible);
+    EXPECT_EQ(U(trainer->View().RichEditTestHistory), "本次记录：\r\n测试记录");
+    EXPECT_EQ(trainer->View().Series1.size(), 2u);
     EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), "一基根字") << "the drill keeps its record";
   }
 }
@@ -158,21 +158,21 @@ TEST_F(TrainerTest, ChartPlotsOneTripleEveryTwelveUnits) {
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
   trainer->TimerClockTimer();
   EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "the history asks the clock for a save within two ticks";
-  ASSERT_EQ(trainer->view.Series1.size(), 2u);
-  EXPECT_EQ(trainer->view.Series1[1], (ChartPoint{12, 50}));
-  EXPECT_EQ(trainer->view.Series2[1], (ChartPoint{12, 45}));
-  EXPECT_EQ(trainer->view.Series3[1], (ChartPoint{12, 30}));
+  ASSERT_EQ(trainer->View().Series1.size(), 2u);
+  EXPECT_EQ(trainer->View().Series1[1], (ChartPoint{12, 50}));
+  EXPECT_EQ(trainer->View().Series2[1], (ChartPoint{12, 45}));
+  EXPECT_EQ(trainer->View().Series3[1], (ChartPoint{12, 30}));
 
   const int changes = trainer->Changes().Count();
   trainer->SpeedButtonShowHitSpeedClick();
   EXPECT_FALSE(trainer->Settings().ShowHitSpeed());
-  EXPECT_EQ(U(trainer->view.SpeedButtonShowHitSpeed), "显示击键速度曲线");
-  EXPECT_EQ(trainer->view.Series1.size(), 2u);
-  EXPECT_TRUE(trainer->view.Series3.empty()) << "the keystroke curve is hidden, its data kept";
+  EXPECT_EQ(U(trainer->View().SpeedButtonShowHitSpeed), "显示击键速度曲线");
+  EXPECT_EQ(trainer->View().Series1.size(), 2u);
+  EXPECT_TRUE(trainer->View().Series3.empty()) << "the keystroke curve is hidden, its data kept";
   EXPECT_EQ(trainer->Changes().Count(), changes + 1) << "the switch reaches the next save";
   trainer->SpeedButtonShowHitSpeedClick();
-  EXPECT_EQ(U(trainer->view.SpeedButtonShowHitSpeed), "隐藏击键速度曲线");
-  EXPECT_EQ(trainer->view.Series3.size(), 2u);
+  EXPECT_EQ(U(trainer->View().SpeedButtonShowHitSpeed), "隐藏击键速度曲线");
+  EXPECT_EQ(trainer->View().Series3.size(), 2u);
 }
 
 TEST_F(TrainerTest, ClearButtonClearsTheRecordOnShowAfterAsking) {
@@ -182,12 +182,12 @@ TEST_F(TrainerTest, ClearButtonClearsTheRecordOnShowAfterAsking) {
   host.answer = MessageResult::No;
   trainer->SpeedButton7Click();
   EXPECT_EQ(host.messages.back(), "要清除当前单元所有测试记录吗？");
-  EXPECT_EQ(trainer->view.Series1.size(), 2u);
+  EXPECT_EQ(trainer->View().Series1.size(), 2u);
 
   host.answer = MessageResult::Yes;
   trainer->SpeedButton7Click();
-  EXPECT_TRUE(trainer->view.Series1.empty());
-  EXPECT_EQ(U(trainer->view.RichEditTestHistory), "本次记录：\r\n测试记录") << "the reports stay";
+  EXPECT_TRUE(trainer->View().Series1.empty());
+  EXPECT_EQ(U(trainer->View().RichEditTestHistory), "本次记录：\r\n测试记录") << "the reports stay";
   EXPECT_EQ(std::string(SeriesText(trainer->Records().ShownHistory())), "");
   EXPECT_NE(trainer->Records().ShownHistory(), own);
   EXPECT_EQ(std::string(SeriesText(own)), " 045 040 025 050 045 030") << "the unit's own record is untouched";
@@ -205,16 +205,16 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
                         {vk::kF2, true, 1}, {vk::kF2, false, 1}};
   for (const Step& s : steps) {
     trainer->FormKeyUp(s.key);
-    EXPECT_EQ(trainer->view.PanelTestResultVisible, s.visible) << s.key;
-    EXPECT_EQ(trainer->view.PanelMainVisible, !s.visible) << s.key;
-    EXPECT_EQ(trainer->view.PageControlHistory, s.page) << s.key;
+    EXPECT_EQ(trainer->View().PanelTestResultVisible, s.visible) << s.key;
+    EXPECT_EQ(trainer->View().PanelMainVisible, !s.visible) << s.key;
+    EXPECT_EQ(trainer->View().PageControlHistory, s.page) << s.key;
   }
   // On the panel only Enter, Esc, F1 and F2 count.
   trainer->FormKeyUp(vk::kF2);
   trainer->FormKeyUp(vk::kF5);
   EXPECT_EQ(trainer->Settings().WindowsLayout(), 1);
   trainer->FormKeyUp(vk::kReturn);
-  EXPECT_FALSE(trainer->view.PanelTestResultVisible);
+  EXPECT_FALSE(trainer->View().PanelTestResultVisible);
   EXPECT_EQ(trainer->PassMode, 1);
 }
 
@@ -222,19 +222,19 @@ TEST_F(TrainerTest, ATestOfACodingRuleUnitIsRecordedUnderItsVariant) {
   StartLearning(UnitsWithHistories());
   trainer->TimerClockTimer();
   trainer->FormKeyUp(vk::kReturn);
-  ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字　");
+  ASSERT_EQ(U(trainer->View().LabelLibName), "一基根字　");
   AnswerRight(1000);
   AnswerRight(1000);
-  EXPECT_TRUE(trainer->view.PanelTestResultVisible);
+  EXPECT_TRUE(trainer->View().PanelTestResultVisible);
   const pugi::xml_node variant = trainer->Records().Record();
   EXPECT_EQ(U(variant.attribute("LibName").value()), "一基根字　");
   EXPECT_STREQ(variant.attribute("TestCount").value(), "2");
-  const std::string history = U(trainer->view.RichEditTestHistory);
+  const std::string history = U(trainer->View().RichEditTestHistory);
   EXPECT_EQ(history.substr(0, history.find("\r\n")), "测试记录");
   EXPECT_NE(history.find("本次记录：\r\n　　学习单元：一基根字　      \t"), std::string::npos) << history;
   EXPECT_NE(history.find("测试时间：2024-05-01 10:00"), std::string::npos);
   EXPECT_NE(history.find("测试编号：2 "), std::string::npos);
-  EXPECT_EQ(trainer->view.Series1.size(), 3u);
+  EXPECT_EQ(trainer->View().Series1.size(), 3u);
 }
 
 }  // namespace

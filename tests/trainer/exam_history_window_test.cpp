@@ -87,12 +87,12 @@ class TestHistoryWindowTest : public QObject {
     QVERIFY(p.main->PanelPage->text().startsWith(QStringLiteral("1/")));
     QCOMPARE(p.main->RichEditTest->verticalScrollBar()->value(), 0);
     int answered = 0;
-    while (p.main->Core().view.RichEditTestTopLine == 0 && answered < 40) {
+    while (p.main->Core().View().RichEditTestTopLine == 0 && answered < 40) {
       p.Type("abcd");
       ++answered;
     }
     // Twelve lines fit the pane; the page turns by eleven, once the answers reach line 11.
-    QCOMPARE(p.main->Core().view.RichEditTestTopLine, 11);
+    QCOMPARE(p.main->Core().View().RichEditTestTopLine, 11);
     QVERIFY(p.main->PanelPage->text().startsWith(QStringLiteral("2/")));
     QTextCursor lastAnswered(p.main->RichEditTest->document());
     lastAnswered.setPosition((answered - 1) * kPieceLength);

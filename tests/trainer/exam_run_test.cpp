@@ -50,12 +50,12 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   parts.status = "<Train LibName=\"二字词\" TotalTime=\"0\" Grade=\"0\"/>";
   StartLearning(parts);
   random.script = {5, 0, 7};  // the shuffle swaps positions 0 and 5, then 2 and 9
-  trainer->view.LabelTestTime = "00:07:41";  // what the last test took
+  ASSERT_NE(trainer->View().LabelTestTime, "00:00:00");
   trainer->FormKeyUp(vk::kReturn);
-  EXPECT_EQ(trainer->view.LabelTestTime, "00:00:00") << "the timer starts at once, not at the next tick";
+  EXPECT_EQ(trainer->View().LabelTestTime, "00:00:00") << "the timer starts at once, not at the next tick";
 
   EXPECT_EQ(trainer->items.PassLength(), 60);
-  const std::vector<std::string> pieces = Pieces(U(trainer->view.RichEditTest));
+  const std::vector<std::string> pieces = Pieces(U(trainer->View().RichEditTest));
   ASSERT_EQ(pieces.size(), 60u);
   for (int i = 0; i < 30; ++i) EXPECT_EQ(pieces[i], pieces[i + 30]) << i;
   // The slowest first (29, 28, ...), shuffled.
@@ -65,12 +65,12 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   EXPECT_EQ(pieces[9], "词27");
   EXPECT_EQ(std::set<std::string>(pieces.begin(), pieces.begin() + 30).size(), 30u);
   EXPECT_EQ(trainer->TestSeparator, " ");
-  EXPECT_FALSE(trainer->view.RichEditTestRootFont);
+  EXPECT_FALSE(trainer->View().RichEditTestRootFont);
   EXPECT_EQ(ShownItem(), pieces[0]) << "the presentations follow the text";
-  EXPECT_TRUE(trainer->view.PanelTestVisible);
-  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::TestPane);
-  EXPECT_EQ(trainer->view.PanelPage, "1/1");
-  EXPECT_EQ(trainer->view.LabelRoundCount, "60/0/0");
+  EXPECT_TRUE(trainer->View().PanelTestVisible);
+  EXPECT_EQ(trainer->View().InputPlace, DrillPlace::TestPane);
+  EXPECT_EQ(trainer->View().PanelPage, "1/1");
+  EXPECT_EQ(trainer->View().LabelRoundCount, "60/0/0");
 }
 
 TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
@@ -83,16 +83,16 @@ TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
   random.bounds.clear();
   trainer->FormKeyUp(vk::kReturn);
 
-  EXPECT_EQ(U(trainer->view.RichEditTest), "乙 丙  甲 丙  ");
+  EXPECT_EQ(U(trainer->View().RichEditTest), "乙 丙  甲 丙  ");
   EXPECT_EQ(random.bounds, (std::vector<std::int32_t>{6, 5, 4, 4, 4, 4, 1, 4, 1}));
-  EXPECT_TRUE(trainer->view.RichEditTestRootFont);
+  EXPECT_TRUE(trainer->View().RichEditTestRootFont);
   EXPECT_EQ(ShownItem(), "（甲）乙") << "the item panel keeps the whole item";
 
   Type("a");
   Type("c");  // wrong
   Type("b");
   Type("c");  // the empty piece: only its separator is marked
-  const std::vector<TestMark>& marks = trainer->view.RichEditTestMarks;
+  const std::vector<TestMark>& marks = trainer->View().RichEditTestMarks;
   ASSERT_EQ(marks.size(), 3u);
   EXPECT_EQ((std::vector<std::int32_t>{marks[0].pos, marks[0].length, marks[1].pos, marks[1].length, marks[2].pos,
                                        marks[2].length}),
@@ -111,13 +111,13 @@ TEST_F(TrainerTest, LibraryPanelStartsATestOfTheChosenUnitsVariant) {
   trainer->OpenLibraryPanel();
   trainer->RadioButton0Click(FindLibraryButton(G("一基根字")));
   trainer->SpeedButton1Click();
-  EXPECT_FALSE(trainer->view.PanelSelectLibsVisible);
+  EXPECT_FALSE(trainer->View().PanelSelectLibsVisible);
   EXPECT_EQ(trainer->PassMode, 1);
-  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字　");
-  EXPECT_EQ(U(trainer->view.LabelStatusName), "单元测试");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字　");
+  EXPECT_EQ(U(trainer->View().LabelStatusName), "单元测试");
   EXPECT_EQ(trainer->items.PassLength(), 4);
-  EXPECT_EQ(Pieces(U(trainer->view.RichEditTest)).size(), 4u);
-  EXPECT_TRUE(trainer->view.PanelTestVisible);
+  EXPECT_EQ(Pieces(U(trainer->View().RichEditTest)).size(), 4u);
+  EXPECT_TRUE(trainer->View().PanelTestVisible);
 }
 
 TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
@@ -129,7 +129,7 @@ TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
     random.script.clear();
     trainer->FormKeyUp(vk::kReturn);
     const std::string sep = separator;
-    EXPECT_EQ(U(trainer->view.RichEditTest), "甲" + sep + "乙" + sep + "甲" + sep + "乙" + sep) << libNo;
+    EXPECT_EQ(U(trainer->View().RichEditTest), "甲" + sep + "乙" + sep + "甲" + sep + "乙" + sep) << libNo;
   }
 }
 
@@ -154,11 +154,11 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   EXPECT_EQ(trainer->RetestCount, 3);
   EXPECT_TRUE(trainer->RetestPending);
   EXPECT_EQ(trainer->items.PassLength(), 3);
-  EXPECT_EQ(Pieces(U(trainer->view.RichEditTest)).size(), 3u);
+  EXPECT_EQ(Pieces(U(trainer->View().RichEditTest)).size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(trainer->items.PassOrder(k), k) << "the failed items, in index order";
   }
-  EXPECT_FALSE(trainer->view.PanelTestResultVisible);
+  EXPECT_FALSE(trainer->View().PanelTestResultVisible);
 
   Type("b");
   for (int i = 0; i < 3; ++i) AnswerRight(500);
@@ -168,17 +168,17 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   AnswerRight(500);
   EXPECT_EQ(trainer->RetestCount, 0);
   EXPECT_FALSE(trainer->RetestPending);
-  EXPECT_TRUE(trainer->view.PanelTestResultVisible) << "a pass without failures shows the history";
-  EXPECT_FALSE(trainer->view.PanelMainVisible);
+  EXPECT_TRUE(trainer->View().PanelTestResultVisible) << "a pass without failures shows the history";
+  EXPECT_FALSE(trainer->View().PanelMainVisible);
   EXPECT_STREQ(record.attribute("TestCount").value(), "1") << "retests are not recorded";
   EXPECT_EQ(std::string(record.child("Test").text().get()).size(), 12u) << "one group in the series entry";
-  EXPECT_EQ(trainer->view.Series1.size(), 1u);
+  EXPECT_EQ(trainer->View().Series1.size(), 1u);
 
   // Esc returns to training with a full set of rounds.
   trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->PassMode, 0);
-  EXPECT_FALSE(trainer->view.PanelTestResultVisible);
-  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
+  EXPECT_FALSE(trainer->View().PanelTestResultVisible);
+  EXPECT_EQ(trainer->View().InputPlace, DrillPlace::ItemPanel);
 }
 
 // A figure of a report, the number after its label.
@@ -245,23 +245,23 @@ class TestPaneTest : public TrainerTest {
 TEST_F(TestPaneTest, TurnsAPageWhenTheAnswersReachItsLastLine) {
   // Two pieces to a line; the pane shows three lines of 24-pixel text.
   StartWordTest(10, 109);
-  EXPECT_EQ(trainer->view.PanelPage, "1/7") << "20 lines, 3 to a page";
+  EXPECT_EQ(trainer->View().PanelPage, "1/7") << "20 lines, 3 to a page";
 
   // After answer k the caret is at the start of piece k, on line k / 2.
   const std::pair<int, const char*> expected[] = {{0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {2, "2/7"},
                                                   {2, "2/7"}, {2, "2/7"}, {2, "2/7"}, {4, "3/7"}, {4, "3/7"}};
   for (int k = 0; k < 10; ++k) {
     AnswerRight(500);
-    EXPECT_EQ(trainer->view.RichEditTestTopLine, expected[k].first) << k;
-    EXPECT_EQ(trainer->view.PanelPage, expected[k].second) << k;
+    EXPECT_EQ(trainer->View().RichEditTestTopLine, expected[k].first) << k;
+    EXPECT_EQ(trainer->View().PanelPage, expected[k].second) << k;
   }
 }
 
 TEST_F(TestPaneTest, WithoutRoomForTwoLinesItNeverPages) {
   StartWordTest(5, 40);
   for (int k = 0; k < 10; ++k) AnswerRight(500);
-  EXPECT_EQ(trainer->view.RichEditTestTopLine, 0);
-  EXPECT_EQ(trainer->view.PanelPage, "1/41");
+  EXPECT_EQ(trainer->View().RichEditTestTopLine, 0);
+  EXPECT_EQ(trainer->View().PanelPage, "1/41");
 }
 
 }  // namespace

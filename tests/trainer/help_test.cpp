@@ -125,7 +125,7 @@ TEST_F(UnitHelpTest, OnlyTheLearnersTypingReachesTheSharedEntry) {
 
   trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("新的说明"));
-  EXPECT_EQ(U(trainer->view.MemoHelp), "新的说明");
+  EXPECT_EQ(U(trainer->View().MemoHelp), "新的说明");
   EXPECT_EQ(U(trainer->UnitHelpOf(G("词汇单元"))), "新的说明") << "every unit of the key shares the text";
   EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横");
   trainer->ReleaseUnitHelpDocument();

@@ -29,8 +29,8 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   StartLearning(Unit(200, MemoryItem("郑码", "uggx", "", "郑码是形码") + Item("学", "ad")));
   TypeSpace();
   TypeSpace();
-  EXPECT_TRUE(trainer->view.PanelMVisible);
-  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
+  EXPECT_TRUE(trainer->View().PanelMVisible);
+  EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
   EXPECT_EQ(trainer->Figures().WrongCount(), 1) << "later hints of the same presentation count nothing";
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
   EXPECT_EQ(trainer->ErrorCount, 0);
@@ -42,8 +42,8 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   // The keypad point hints whatever the box holds, and empties it.
   Type("a");
   trainer->FormKeyUp(vk::kDecimal);
-  EXPECT_TRUE(trainer->view.PanelMVisible);
-  EXPECT_EQ(trainer->view.EditInput, "");
+  EXPECT_TRUE(trainer->View().PanelMVisible);
+  EXPECT_EQ(trainer->View().EditInput, "");
   EXPECT_EQ(trainer->Figures().WrongCount(), 2);
 }
 
@@ -53,11 +53,11 @@ TEST_F(TrainerTest, TheCodePanelHidesAfterTheTimerUnlessTheLookupBoxHasTheFocus)
   EXPECT_TRUE(host.promptRunning);
   trainer->FocusMoved(TextFocus::EditLookup);
   trainer->TimerPromptTimer();
-  EXPECT_TRUE(trainer->view.PanelMVisible);
+  EXPECT_TRUE(trainer->View().PanelMVisible);
   EXPECT_FALSE(host.promptRunning);
   trainer->FocusMoved(TextFocus::Elsewhere);
   trainer->TimerPromptTimer();
-  EXPECT_FALSE(trainer->view.PanelMVisible);
+  EXPECT_FALSE(trainer->View().PanelMVisible);
 }
 
 // Units 12 and 13 show the glyph and the association for codes whose second letter, as shown,
@@ -80,9 +80,9 @@ TEST_F(TrainerTest, TheDRuleDecidesTheMemoryHintsOfUnits12And13) {
     SCOPED_TRACE(std::to_string(c.libNo) + " " + std::to_string(c.displayType) + " " + c.code);
     StartLearning(Unit(c.libNo, MemoryItem("明", c.code, "日月", "明亮"), c.displayType));
     TypeSpace();
-    EXPECT_EQ(U(trainer->view.RichEditAssociate), c.expected);
-    EXPECT_EQ(trainer->view.RichEditAssociateCentred, c.centred);
-    EXPECT_TRUE(trainer->view.RichEditAssociateRootFont);
+    EXPECT_EQ(U(trainer->View().RichEditAssociate), c.expected);
+    EXPECT_EQ(trainer->View().RichEditAssociateCentred, c.centred);
+    EXPECT_TRUE(trainer->View().RichEditAssociateRootFont);
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(TrainerTest, AnAssociationAloneIsShownOnceHoweverOftenSpaceIsPressed) {
   StartLearning(Unit(12, MemoryItem("明", "kq", "", "日月为明")));
   TypeSpace();
   TypeSpace();
-  EXPECT_EQ(U(trainer->view.RichEditAssociate), "联想记忆：日月为明");
+  EXPECT_EQ(U(trainer->View().RichEditAssociate), "联想记忆：日月为明");
 }
 
 TEST_F(TrainerTest, ATestHintJoinsTheAssociationToTheCodesAndLeavesTheMemoryPanesEmpty) {
@@ -100,31 +100,31 @@ TEST_F(TrainerTest, ATestHintJoinsTheAssociationToTheCodesAndLeavesTheMemoryPane
   // The test order may put either item first.
   const bool withAssociation = ShownItem() == "一";
   TypeSpace();
-  EXPECT_EQ(trainer->view.RichEditMVisible, withAssociation);
+  EXPECT_EQ(trainer->View().RichEditMVisible, withAssociation);
   if (withAssociation) {
-    EXPECT_EQ(U(trainer->view.RichEditM), "A 横");
+    EXPECT_EQ(U(trainer->View().RichEditM), "A 横");
   }
-  EXPECT_EQ(trainer->view.RichEditAssociate, "");
-  EXPECT_EQ(trainer->view.RichEditExample, "");
+  EXPECT_EQ(trainer->View().RichEditAssociate, "");
+  EXPECT_EQ(trainer->View().RichEditExample, "");
 
   // A unit with a negative number shows only the codes.
   StartLearning(Unit(-1, MemoryItem("一", "a", "", "横")));
   trainer->StartTest();
   TypeSpace();
-  EXPECT_TRUE(trainer->view.RichEditMVisible);
-  EXPECT_EQ(U(trainer->view.RichEditM), "A");
+  EXPECT_TRUE(trainer->View().RichEditMVisible);
+  EXPECT_EQ(U(trainer->View().RichEditM), "A");
 }
 
 TEST_F(TrainerTest, UnitsFrom200ShowTheirExampleLine) {
   StartLearning(Unit(200, MemoryItem("郑", "ugy", "", "郑重") + MemoryItem("码", "rxk", "", "")));
   const std::string first = ShownItem();
   TypeSpace();
-  EXPECT_TRUE(trainer->view.RichEditExampleVisible);
-  EXPECT_EQ(U(trainer->view.RichEditExample), first == "郑" ? "郑: 郑重" : "");
+  EXPECT_TRUE(trainer->View().RichEditExampleVisible);
+  EXPECT_EQ(U(trainer->View().RichEditExample), first == "郑" ? "郑: 郑重" : "");
   AnswerRight(500);
   TypeSpace();
-  EXPECT_EQ(U(trainer->view.RichEditExample), first == "郑" ? "" : "郑: 郑重");
-  EXPECT_EQ(trainer->view.RichEditAssociate, "");
+  EXPECT_EQ(U(trainer->View().RichEditExample), first == "郑" ? "" : "郑: 郑重");
+  EXPECT_EQ(trainer->View().RichEditAssociate, "");
 }
 
 TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
@@ -142,16 +142,18 @@ TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
   };
   StartLearning(Unit(200, Item("郑码", "uggx")));
   for (const Case& c : cases) {
-    trainer->view.PanelZmTableVisible = false;
+    // The key of the picture on show hides the table.
+    if (trainer->View().PanelZmTableVisible) trainer->FormKeyUp(trainer->View().ZmTablePicture == 1 ? vk::kF3 : vk::kF4);
+    ASSERT_FALSE(trainer->View().PanelZmTableVisible);
     for (const std::int32_t key : c.keys) trainer->FormKeyUp(key);
-    EXPECT_EQ(trainer->view.PanelZmTableVisible, c.shown) << c.keys.size();
+    EXPECT_EQ(trainer->View().PanelZmTableVisible, c.shown) << c.keys.size();
     if (c.shown) {
-      EXPECT_EQ(trainer->view.ZmTablePicture, c.picture);
+      EXPECT_EQ(trainer->View().ZmTablePicture, c.picture);
     }
   }
   trainer->FormKeyUp(vk::kF3);
   trainer->SpeedButtonTrainClick();
-  EXPECT_FALSE(trainer->view.PanelZmTableVisible) << "the train/test button hides the key table";
+  EXPECT_FALSE(trainer->View().PanelZmTableVisible) << "the train/test button hides the key table";
 }
 
 TEST_F(TrainerTest, TheLookupBoxShowsAnyWordsCodeAndGivesTheDrillBack) {
@@ -162,27 +164,27 @@ TEST_F(TrainerTest, TheLookupBoxShowsAnyWordsCodeAndGivesTheDrillBack) {
 
   trainer->FocusMoved(TextFocus::EditLookup);
   trainer->EditLookupEnter();
-  EXPECT_FALSE(trainer->view.KeyPreview);
-  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::LookupBox) << "the answer box is out of sight";
+  EXPECT_FALSE(trainer->View().KeyPreview);
+  EXPECT_EQ(trainer->View().InputPlace, DrillPlace::LookupBox) << "the answer box is out of sight";
   trainer->EditLookupChange(G(" 郑码 "));
   EXPECT_EQ(ShownItem(), "郑码");
-  EXPECT_EQ(trainer->view.PanelMCaption, "UGGX");
-  EXPECT_EQ(U(trainer->view.RichEditM), "UGGX　");
-  EXPECT_TRUE(trainer->view.PanelMVisible);
+  EXPECT_EQ(trainer->View().PanelMCaption, "UGGX");
+  EXPECT_EQ(U(trainer->View().RichEditM), "UGGX　");
+  EXPECT_TRUE(trainer->View().PanelMVisible);
   trainer->TimerPromptTimer();
-  EXPECT_TRUE(trainer->view.PanelMVisible) << "the timer leaves the looked-up code";
+  EXPECT_TRUE(trainer->View().PanelMVisible) << "the timer leaves the looked-up code";
   trainer->EditLookupChange(G("没有"));
-  EXPECT_EQ(trainer->view.PanelMCaption, "");
+  EXPECT_EQ(trainer->View().PanelMCaption, "");
 
   // Esc or a click on the item panel: the same item waits again, still failed.
   trainer->FocusMoved(TextFocus::Elsewhere);
   trainer->EditLookupExit();
-  EXPECT_EQ(trainer->view.EditLookup, "");
-  EXPECT_TRUE(trainer->view.KeyPreview);
-  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::ItemPanel);
+  EXPECT_EQ(trainer->View().EditLookup, "");
+  EXPECT_TRUE(trainer->View().KeyPreview);
+  EXPECT_EQ(trainer->View().InputPlace, DrillPlace::ItemPanel);
   EXPECT_EQ(ShownItem(), item);
-  EXPECT_EQ(trainer->view.RichEditCColour, ItemColour::Failed);
-  EXPECT_FALSE(trainer->view.PanelMVisible);
+  EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
+  EXPECT_FALSE(trainer->View().PanelMVisible);
   AnswerRight(300);
   EXPECT_NE(ShownItem(), item) << "the item is answered against its own code";
 }
@@ -191,15 +193,15 @@ TEST_F(TrainerTest, LeavingTheLookupBoxReturnsToARunningTest) {
   codes.LoadFromText(G("郑码\tuggx\n"));
   StartLearning(Unit(200, Item("郑", "ugy") + Item("码", "rxk")));
   trainer->StartTest();
-  ASSERT_TRUE(trainer->view.PanelTestVisible);
+  ASSERT_TRUE(trainer->View().PanelTestVisible);
   trainer->FocusMoved(TextFocus::EditLookup);
   trainer->EditLookupEnter();
   trainer->EditLookupChange(G("郑码"));
-  EXPECT_FALSE(trainer->view.PanelTestVisible);
+  EXPECT_FALSE(trainer->View().PanelTestVisible);
   trainer->FocusMoved(TextFocus::Elsewhere);
   trainer->EditLookupExit();
-  EXPECT_TRUE(trainer->view.PanelTestVisible);
-  EXPECT_EQ(trainer->view.InputPlace, DrillPlace::TestPane);
+  EXPECT_TRUE(trainer->View().PanelTestVisible);
+  EXPECT_EQ(trainer->View().InputPlace, DrillPlace::TestPane);
   EXPECT_EQ(trainer->PassMode, 1);
 }
 

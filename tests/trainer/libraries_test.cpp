@@ -51,7 +51,7 @@ TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   EXPECT_EQ(lib.first_child().next_sibling().attribute("t").value(), before);
 
   // A library without Used keeps its stored times.
-  trainer->view.LabelLibName = G("副根");
+  NameUnitInStatus(G("副根"));
   ASSERT_TRUE(trainer->SelectLibraryByName());
   EXPECT_EQ(trainer->items.ItemTimes(0), 0);
   EXPECT_FALSE(trainer->Records().Definition().attribute("Used"));
@@ -83,7 +83,7 @@ TEST_F(TrainerTest, StatusWithoutLibraryNameOpensTheFirstUnit) {
   parts.libs = Library("笔画", 0, Items(3));
   parts.status = "<Train LibName=\"\" TotalTime=\"0\" Grade=\"0\"/>";
   StartLearning(parts);
-  EXPECT_EQ(U(trainer->view.LabelLibName), "笔画");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "笔画");
   EXPECT_EQ(U(trainer->Records().Status().attribute("LibName").value()), "笔画");
 }
 
@@ -105,7 +105,7 @@ TEST_F(TrainerTest, EmptyLibraryStartsNoPass) {
   parts.libs = Library("笔画", 0, "");
   StartLearning(parts);
   EXPECT_FALSE(trainer->PassRunning());
-  EXPECT_EQ(trainer->view.RichEditC, "");
+  EXPECT_EQ(trainer->View().RichEditC, "");
   Type("abcd");
   TypeSpace();
   trainer->FormKeyUp(vk::kReturn);
@@ -119,32 +119,32 @@ TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
                Library("一基根字　", 10, Items(30));
   StartLearning(parts);
   trainer->OpenLibraryPanel();
-  EXPECT_TRUE(trainer->view.PanelSelectLibsVisible);
-  EXPECT_FALSE(trainer->view.PanelMainVisible);
-  EXPECT_FALSE(trainer->view.KeyPreview);
-  EXPECT_EQ(trainer->view.CheckedLibButton, FindLibraryButton(G("笔画")));
+  EXPECT_TRUE(trainer->View().PanelSelectLibsVisible);
+  EXPECT_FALSE(trainer->View().PanelMainVisible);
+  EXPECT_FALSE(trainer->View().KeyPreview);
+  EXPECT_EQ(trainer->View().CheckedLibButton, FindLibraryButton(G("笔画")));
 
   const std::int32_t words = FindLibraryButton(G("二字词"));
   trainer->RadioButton0Click(words);
-  EXPECT_EQ(U(trainer->SelectedHelpKey), "词汇单元");
+  EXPECT_EQ(U(trainer->SelectedHelpKey()), "词汇单元");
   trainer->SpeedButtonOkClick();
-  EXPECT_FALSE(trainer->view.PanelSelectLibsVisible);
-  EXPECT_TRUE(trainer->view.PanelMainVisible);
-  EXPECT_TRUE(trainer->view.KeyPreview);
-  EXPECT_EQ(U(trainer->view.LabelLibName), "二字词");
+  EXPECT_FALSE(trainer->View().PanelSelectLibsVisible);
+  EXPECT_TRUE(trainer->View().PanelMainVisible);
+  EXPECT_TRUE(trainer->View().KeyPreview);
+  EXPECT_EQ(U(trainer->View().LabelLibName), "二字词");
   EXPECT_EQ(trainer->Records().UnitNo(), 24);
   EXPECT_EQ(trainer->items.ItemCount(), 20);
-  EXPECT_EQ(trainer->view.LabelCount, "20");
+  EXPECT_EQ(trainer->View().LabelCount, "20");
   EXPECT_NE(SavedDocument().find("<Train LibName=\"二字词\""), std::string::npos) << "the switch is saved at once";
 
   // A test variant's name pre-selects its unit's button.
-  trainer->view.LabelLibName = G("一基根字　");
+  NameUnitInStatus(G("一基根字　"));
   trainer->OpenLibraryPanel();
-  EXPECT_EQ(trainer->view.CheckedLibButton, FindLibraryButton(G("一基根字")));
-  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  EXPECT_EQ(trainer->View().CheckedLibButton, FindLibraryButton(G("一基根字")));
+  EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
   trainer->SpeedButton4Click();
-  EXPECT_TRUE(trainer->view.PanelMainVisible);
-  EXPECT_TRUE(trainer->view.PanelMainEnabled);
+  EXPECT_TRUE(trainer->View().PanelMainVisible);
+  EXPECT_TRUE(trainer->View().PanelMainEnabled);
 }
 
 TEST_F(TrainerTest, UnknownLibraryKeepsThePanelOpen) {
@@ -155,7 +155,7 @@ TEST_F(TrainerTest, UnknownLibraryKeepsThePanelOpen) {
   trainer->RadioButton0Click(FindLibraryButton(G("核心常用字词")));
   trainer->SpeedButtonOkClick();
   EXPECT_EQ(host.messages, std::vector<std::string>{"无此单元库！"});
-  EXPECT_TRUE(trainer->view.PanelSelectLibsVisible);
+  EXPECT_TRUE(trainer->View().PanelSelectLibsVisible);
 }
 
 TEST_F(TrainerTest, LibraryButtonsAreTheDesignedThirtyFour) {

@@ -47,15 +47,15 @@ TEST_F(TrainerTest, OpeningTheSettingsFillsTheBoxesAndFreesTheHotKey) {
     StartLearning(UnitOf(c.items, c.autoCount, c.libNo));
     host.hotKeyRegistered = true;
     trainer->SpeedButtonSetupClick();
-    EXPECT_TRUE(trainer->view.PanelSetupVisible);
-    EXPECT_FALSE(trainer->view.PanelTextVisible);
-    EXPECT_FALSE(trainer->view.PanelMainEnabled);
-    EXPECT_FALSE(trainer->view.KeyPreview);
+    EXPECT_TRUE(trainer->View().PanelSetupVisible);
+    EXPECT_FALSE(trainer->View().PanelTextVisible);
+    EXPECT_FALSE(trainer->View().PanelMainEnabled);
+    EXPECT_FALSE(trainer->View().KeyPreview);
     EXPECT_FALSE(host.hotKeyRegistered) << "the show/hide key can be typed into its box";
-    EXPECT_EQ(trainer->view.TailTrainItemsCountMin, c.min);
-    EXPECT_EQ(trainer->view.TailTrainItemsCountMax, c.max);
-    EXPECT_EQ(trainer->view.CSpinEditTailTrainItemsCount, c.size);
-    EXPECT_EQ(trainer->view.CSpinEditCSpinEditTailTrainMaxCount, c.rounds);
+    EXPECT_EQ(trainer->View().TailTrainItemsCountMin, c.min);
+    EXPECT_EQ(trainer->View().TailTrainItemsCountMax, c.max);
+    EXPECT_EQ(trainer->View().CSpinEditTailTrainItemsCount, c.size);
+    EXPECT_EQ(trainer->View().CSpinEditCSpinEditTailTrainMaxCount, c.rounds);
   }
 }
 
@@ -63,9 +63,9 @@ TEST_F(TrainerTest, ConfirmingStoresThePassCountAtOnceAndTheRestWithTheNextSave)
   StartLearning(UnitOf(45));
   trainer->StartTest();
   trainer->SpeedButtonSetupClick();
-  trainer->view.RadioGroupDisplayType = 1;
-  trainer->view.CSpinEditTailTrainItemsCount = 15;
-  trainer->view.CSpinEditCSpinEditTailTrainMaxCount = 4;
+  trainer->ChooseDisplayType(1);
+  trainer->EditTailTrainItemsCount(15);
+  trainer->EditTailTrainRounds(4);
   trainer->SetShowHideHotKey(vk::kF9 - 1);  // F8 typed into the box
   const int changes = trainer->Changes().Count();
   trainer->SpeedButton3Click();
@@ -73,21 +73,21 @@ TEST_F(TrainerTest, ConfirmingStoresThePassCountAtOnceAndTheRestWithTheNextSave)
   EXPECT_STREQ(RecordAttribute(*trainer, "TailTrainMaxTimes").value(), "4");
   EXPECT_EQ(trainer->Changes().Count(), changes + 1);
   EXPECT_STRNE(RecordAttribute(*trainer, "TailTrainItemsCount").value(), "15");
-  EXPECT_STREQ(trainer->document.Root().attribute("DisplayType").value(), "0");
-  EXPECT_STREQ(trainer->document.Root().attribute("HotKey").value(), "120");
+  EXPECT_STREQ(trainer->Document().Root().attribute("DisplayType").value(), "0");
+  EXPECT_STREQ(trainer->Document().Root().attribute("HotKey").value(), "120");
   trainer->StoreSettings();
   EXPECT_STREQ(RecordAttribute(*trainer, "TailTrainItemsCount").value(), "15");
-  EXPECT_STREQ(trainer->document.Root().attribute("DisplayType").value(), "1");
-  EXPECT_STREQ(trainer->document.Root().attribute("HotKey").value(), "119");
+  EXPECT_STREQ(trainer->Document().Root().attribute("DisplayType").value(), "1");
+  EXPECT_STREQ(trainer->Document().Root().attribute("HotKey").value(), "119");
 
   // A running test is given up for a training pass of the new size and rounds.
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_EQ(trainer->items.PassLength(), 15);
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 4);
-  EXPECT_FALSE(trainer->view.PanelSetupVisible);
-  EXPECT_TRUE(trainer->view.PanelTextVisible);
-  EXPECT_TRUE(trainer->view.PanelMainEnabled);
-  EXPECT_TRUE(trainer->view.KeyPreview);
+  EXPECT_FALSE(trainer->View().PanelSetupVisible);
+  EXPECT_TRUE(trainer->View().PanelTextVisible);
+  EXPECT_TRUE(trainer->View().PanelMainEnabled);
+  EXPECT_TRUE(trainer->View().KeyPreview);
   EXPECT_TRUE(host.hotKeyRegistered);
   EXPECT_TRUE(host.messages.empty());
 }
@@ -103,16 +103,16 @@ TEST_F(TrainerTest, TheDisplayCaseSetsTheLettersFacesAndSizes) {
   };
   const Case cases[] = {{1, "abcd", 21, 36, 21, CodeFace::Arial}, {0, "ABCD", 16, 27, 16, CodeFace::Song}};
   StartLearning(UnitOf(20));
-  EXPECT_EQ(trainer->view.CodeFaces, CodeFace::AsDesigned) << "the faces stay as designed until the panel sets them";
+  EXPECT_EQ(trainer->View().CodeFaces, CodeFace::AsDesigned) << "the faces stay as designed until the panel sets them";
   for (const Case& c : cases) {
     trainer->SpeedButtonSetupClick();
-    trainer->view.RadioGroupDisplayType = c.displayType;
+    trainer->ChooseDisplayType(c.displayType);
     trainer->SpeedButton3Click();
-    EXPECT_EQ(trainer->view.PanelMCaption, c.caption);
-    EXPECT_EQ(trainer->view.EditInputFontSize, c.inputSize);
-    EXPECT_EQ(trainer->view.EditInputHeight, c.inputHeight);
-    EXPECT_EQ(trainer->view.PanelMFontSize, c.codeSize);
-    EXPECT_EQ(trainer->view.CodeFaces, c.faces);
+    EXPECT_EQ(trainer->View().PanelMCaption, c.caption);
+    EXPECT_EQ(trainer->View().EditInputFontSize, c.inputSize);
+    EXPECT_EQ(trainer->View().EditInputHeight, c.inputHeight);
+    EXPECT_EQ(trainer->View().PanelMFontSize, c.codeSize);
+    EXPECT_EQ(trainer->View().CodeFaces, c.faces);
   }
 }
 
@@ -120,18 +120,18 @@ TEST_F(TrainerTest, CancelKeepsATypedHotKeyRegisteredAndChangesNothingElse) {
   StartLearning(UnitOf(45));
   const std::int32_t rounds = trainer->items.TailTrainMaxTimes();
   trainer->SpeedButtonSetupClick();
-  trainer->view.RadioGroupDisplayType = 1;
-  trainer->view.CSpinEditCSpinEditTailTrainMaxCount = rounds + 5;
+  trainer->ChooseDisplayType(1);
+  trainer->EditTailTrainRounds(rounds + 5);
   trainer->SetShowHideHotKey(kCtrl | vk::kF9);
   trainer->SpeedButton5Click();
   EXPECT_TRUE(host.hotKeyRegistered);
   EXPECT_EQ(trainer->Settings().HotKey(), kCtrl | vk::kF9);
   EXPECT_EQ(trainer->Settings().DisplayType(), 0);
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), rounds);
-  EXPECT_FALSE(trainer->view.PanelSetupVisible);
-  EXPECT_TRUE(trainer->view.KeyPreview);
+  EXPECT_FALSE(trainer->View().PanelSetupVisible);
+  EXPECT_TRUE(trainer->View().KeyPreview);
   trainer->StoreSettings();
-  EXPECT_STREQ(trainer->document.Root().attribute("HotKey").value(), "16504");
+  EXPECT_STREQ(trainer->Document().Root().attribute("HotKey").value(), "16504");
 }
 
 TEST_F(TrainerTest, AKeyAnotherProgramHoldsIsReportedByConfirmAndCancel) {
@@ -142,7 +142,7 @@ TEST_F(TrainerTest, AKeyAnotherProgramHoldsIsReportedByConfirmAndCancel) {
   trainer->SpeedButtonSetupClick();
   trainer->SpeedButton5Click();
   EXPECT_EQ(host.messages, (std::vector<std::string>{"窗口显示/隐藏热键冲突！", "热键冲突！"}));
-  EXPECT_FALSE(trainer->view.PanelSetupVisible);
+  EXPECT_FALSE(trainer->View().PanelSetupVisible);
 }
 
 }  // namespace

@@ -55,20 +55,20 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, ItemsWithTimes({"64", "64"}));
   StartLearning(parts);
-  EXPECT_EQ(trainer->view.LabelRoundCount, "2/3/1");
-  EXPECT_EQ(U(trainer->view.SpeedButtonTrain), "单元测试");
+  EXPECT_EQ(trainer->View().LabelRoundCount, "2/3/1");
+  EXPECT_EQ(U(trainer->View().SpeedButtonTrain), "单元测试");
   for (int round = 1; round <= 3; ++round) {
     EXPECT_EQ(trainer->PassMode, 0) << round;
     AnswerRight(700);
     AnswerRight(700);
   }
   EXPECT_EQ(trainer->PassMode, 1);
-  EXPECT_EQ(U(trainer->view.LabelStatusName), "单元测试");
-  EXPECT_EQ(U(trainer->view.SpeedButtonTrain), "单元训练");
+  EXPECT_EQ(U(trainer->View().LabelStatusName), "单元测试");
+  EXPECT_EQ(U(trainer->View().SpeedButtonTrain), "单元训练");
   EXPECT_EQ(trainer->items.PassLength(), 4) << "a test of a small unit presents each item twice";
   EXPECT_EQ(trainer->items.RoundCount(), 4);
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 0);
-  EXPECT_TRUE(trainer->view.PanelTestInfoVisible);
+  EXPECT_TRUE(trainer->View().PanelTestInfoVisible);
 
   // A failed item is retested at once, alone; a clean retest shows the history, and Esc
   // hands back to training.
@@ -80,7 +80,7 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   EXPECT_GE(trainer->items.ItemTimes(trainer->items.PassOrder(0)), 50000) << "the failed item";
   AnswerRight(700);
   EXPECT_FALSE(trainer->RetestPending);
-  EXPECT_TRUE(trainer->view.PanelTestResultVisible);
+  EXPECT_TRUE(trainer->View().PanelTestResultVisible);
   trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 3);
@@ -94,7 +94,7 @@ TEST_F(TrainerTest, TrainTestButtonAndEnterSwitchPasses) {
   EXPECT_EQ(trainer->PassMode, 1);
   trainer->SpeedButtonTrainClick();
   EXPECT_EQ(trainer->PassMode, 0);
-  EXPECT_EQ(U(trainer->view.LabelStatusName), "单元训练");
+  EXPECT_EQ(U(trainer->View().LabelStatusName), "单元训练");
   trainer->SpeedButtonTrainClick();
   EXPECT_EQ(trainer->PassMode, 1);
 }
@@ -107,13 +107,13 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
   StartLearning(parts);
   const pugi::xml_node trainingRecord = trainer->Records().Record();
   trainer->FormKeyUp(vk::kReturn);
-  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字　");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字　");
   EXPECT_EQ(trainer->items.ItemCount(), 3);
   EXPECT_EQ(trainer->Records().PairedRecord(), trainingRecord);
   EXPECT_NE(trainer->Records().Record(), trainingRecord);
 
   trainer->SpeedButtonTrainClick();
-  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
   EXPECT_EQ(trainer->Records().Record(), trainingRecord);
   EXPECT_EQ(trainer->items.ItemCount(), 2);
 }

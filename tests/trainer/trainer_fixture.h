@@ -80,22 +80,28 @@ class TrainerTest : public ::testing::Test {
   // Types text into the answer box one key at a time, as the window hands each release over.
   void Type(std::string_view letters) {
     for (const char c : letters) {
-      trainer->SetInputText(trainer->view.EditInput + c);
+      trainer->SetInputText(trainer->View().EditInput + c);
       const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
       trainer->FormKeyUp(upper);
     }
   }
   void TypeSpace() {
-    trainer->SetInputText(trainer->view.EditInput + " ");
+    trainer->SetInputText(trainer->View().EditInput + " ");
     trainer->FormKeyUp(vk::kSpace);
   }
   // Answers the shown item with its first code after `ms` milliseconds.
   void AnswerRight(std::int64_t ms) {
     clock.Advance(ms);
-    const std::string expected = trainer->view.EditM;
+    const std::string expected = trainer->View().EditM;
     Type(expected.substr(0, expected.find(' ')));
     // Not judged yet (a short code, or one of several): Space confirms it.
-    if (!trainer->view.EditInput.empty()) TypeSpace();
+    if (!trainer->View().EditInput.empty()) TypeSpace();
+  }
+
+  // The unit the status names, as the unit label shows it after the status labels are read.
+  void NameUnitInStatus(const std::string& name) {
+    trainer->Records().Status().attribute("LibName").set_value(name.c_str());
+    trainer->RefreshStatusLabels();
   }
 
   // Changes to the document without an answer: F5 turns the window to its next layout.
@@ -103,7 +109,7 @@ class TrainerTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) trainer->CycleWindowLayout();
   }
 
-  std::string ShownItem() const { return U(trainer->view.RichEditC); }
+  std::string ShownItem() const { return U(trainer->View().RichEditC); }
 
   zm::test::TempDir dir;
   RecordingHost host;

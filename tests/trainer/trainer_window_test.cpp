@@ -149,7 +149,10 @@ class TrainerWindowTest : public QObject {
     QCOMPARE(p.main->focusWidget(), p.main->EditInput);
 
     // A test variant's name leads to its unit's button.
-    p.main->Handle([&p] { p.main->Core().view.LabelLibName = zm::test::G("一基根字　"); });
+    p.main->Handle([&p] {
+      p.main->Core().Records().Status().attribute("LibName").set_value(zm::test::G("一基根字　").c_str());
+      p.main->Core().RefreshStatusLabels();
+    });
     QTest::mouseClick(p.main->SpeedButton2, Qt::LeftButton);
     QVERIFY(p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("一基根字")))]->isChecked());
     QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("一基根字"));

@@ -66,7 +66,7 @@ TEST_F(TrainerTest, BackupNamesStayInsideTheUsersFolder) {
   StartLearning(UnitWithTestRecords());
   std::filesystem::create_directories(dir.path() / "users" / "sub");
   for (const char* name : {"../escape", "sub/../../escape", ".hidden", "..", "a/b", ""}) {
-    trainer->view.LabelLibName = name;
+    NameUnitInStatus(name);
     EXPECT_FALSE(trainer->BackupUnitRecords()) << name;
     EXPECT_FALSE(trainer->RestoreUnitRecords()) << name;
   }

@@ -46,8 +46,8 @@ struct Figures {
 class UnitRecordsTest : public TrainerTest {
  protected:
   Figures Now() const {
-    return {trainer->Figures().TotalTime(), trainer->Figures().UnitTime(), trainer->Figures().RightCount(), trainer->Figures().WrongCount(), trainer->view.LabelTotalTime,
-            trainer->view.LabelUnitTime};
+    return {trainer->Figures().TotalTime(), trainer->Figures().UnitTime(), trainer->Figures().RightCount(), trainer->Figures().WrongCount(), trainer->View().LabelTotalTime,
+            trainer->View().LabelUnitTime};
   }
   // Checks that the figures shown match the ones held and that no time went down since the
   // last step.
@@ -97,7 +97,7 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   ASSERT_EQ(trainer->Figures().RightCount(), 12);
 
   trainer->FormKeyUp(vk::kReturn);
-  ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字　");
+  ASSERT_EQ(U(trainer->View().LabelLibName), "一基根字　");
   Step("the test started");
   EXPECT_EQ(trainer->Figures().TotalTime(), 52000);
   EXPECT_EQ(trainer->Figures().UnitTime(), 102000) << "the unit's time carries into its test";
@@ -105,7 +105,7 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   Step("an answer in the test");
 
   trainer->FormKeyUp(vk::kEscape);
-  ASSERT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  ASSERT_EQ(U(trainer->View().LabelLibName), "一基根字");
   Step("back in training");
   EXPECT_EQ(trainer->Figures().UnitTime(), 103500);
   EXPECT_EQ(trainer->Figures().RightCount(), 12) << "the training record's count, with the two answers";
@@ -148,21 +148,21 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(trainer->PassMode, 1);
   trainer->SpeedButtonSetupClick();
-  trainer->view.CSpinEditCSpinEditTailTrainMaxCount = 7;
-  trainer->view.CSpinEditTailTrainItemsCount = 2;
+  trainer->EditTailTrainRounds(7);
+  trainer->EditTailTrainItemsCount(2);
   trainer->SpeedButton3Click();
   EXPECT_EQ(trainer->PassMode, 0);
-  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
   EXPECT_STREQ(trainer->Records().Record().attribute("TailTrainMaxTimes").value(), "7") << "written at once";
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
   EXPECT_EQ(trainer->items.PassLength(), 2);
-  EXPECT_EQ(trainer->view.LabelRoundCount, "2/7/1");
+  EXPECT_EQ(trainer->View().LabelRoundCount, "2/7/1");
 
   // The panel opened during the next test shows them; the test and the way back keep them.
   trainer->FormKeyUp(vk::kReturn);
   trainer->SpeedButtonSetupClick();
-  EXPECT_EQ(trainer->view.CSpinEditCSpinEditTailTrainMaxCount, 7);
-  EXPECT_EQ(trainer->view.CSpinEditTailTrainItemsCount, 2);
+  EXPECT_EQ(trainer->View().CSpinEditCSpinEditTailTrainMaxCount, 7);
+  EXPECT_EQ(trainer->View().CSpinEditTailTrainItemsCount, 2);
   trainer->SpeedButton5Click();
   trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
@@ -180,8 +180,8 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   ASSERT_EQ(Saved("", "LibName"), "一基根字　");
   Create();
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
-  EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
-  EXPECT_EQ(trainer->view.LabelRoundCount, "2/7/1");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
+  EXPECT_EQ(trainer->View().LabelRoundCount, "2/7/1");
 }
 
 TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
@@ -239,7 +239,7 @@ TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
     EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
     for (int i = 0; i < 6; ++i) AnswerRight(700);
     EXPECT_STREQ(trainer->Records().Record().attribute("TestCount").value(), "1") << "and it is recorded";
-    EXPECT_TRUE(trainer->view.PanelTestResultVisible);
+    EXPECT_TRUE(trainer->View().PanelTestResultVisible);
   }
 }
 
@@ -261,23 +261,23 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
     trainer->FormKeyUp(vk::kReturn);
     trainer->TimerClockTimer();
     for (int i = 0; i < 6; ++i) AnswerRight(1000);
-    ASSERT_TRUE(trainer->view.PanelTestResultVisible);
+    ASSERT_TRUE(trainer->View().PanelTestResultVisible);
     way.close(*trainer);
 
-    EXPECT_FALSE(trainer->view.PanelTestResultVisible);
+    EXPECT_FALSE(trainer->View().PanelTestResultVisible);
     if (way.training) {
-      EXPECT_FALSE(trainer->view.PanelTestVisible);
-      EXPECT_FALSE(trainer->view.PanelTestInfoVisible);
+      EXPECT_FALSE(trainer->View().PanelTestVisible);
+      EXPECT_FALSE(trainer->View().PanelTestInfoVisible);
       EXPECT_EQ(trainer->PassMode, 0);
-      EXPECT_EQ(U(trainer->view.LabelStatusName), "单元训练");
-      EXPECT_EQ(U(trainer->view.LabelLibName), "一基根字");
-      EXPECT_EQ(trainer->view.LabelThisTime, "00:00:00");
-      EXPECT_EQ(trainer->view.LabelRightWrongCount, "83 %") << "the training record's 10 right and 2 wrong";
+      EXPECT_EQ(U(trainer->View().LabelStatusName), "单元训练");
+      EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
+      EXPECT_EQ(trainer->View().LabelThisTime, "00:00:00");
+      EXPECT_EQ(trainer->View().LabelRightWrongCount, "83 %") << "the training record's 10 right and 2 wrong";
     }
-    const std::string testTime = trainer->view.LabelTestTime;
+    const std::string testTime = trainer->View().LabelTestTime;
     clock.Advance(5000);
     trainer->TimerClockTimer();
-    EXPECT_EQ(trainer->view.LabelTestTime, testTime) << "no test clock runs";
+    EXPECT_EQ(trainer->View().LabelTestTime, testTime) << "no test clock runs";
     AnswerRight(1000);
     AnswerRight(1000);
     EXPECT_STREQ(FindChildByAttribute(trainer->Records().Status(), "Lib", "LibName", G("一基根字　")).attribute("TestCount").value(),
@@ -300,8 +300,8 @@ TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
   AnswerRight(1000);
   ASSERT_TRUE(trainer->RetestPending) << "the round's end resumed the retest";
   ASSERT_EQ(trainer->PassMode, 1);
-  EXPECT_EQ(trainer->view.LabelTotalTime, ClockText(trainer->Figures().TotalTime()));
-  EXPECT_EQ(trainer->view.LabelUnitTime, ClockText(trainer->Figures().UnitTime()));
+  EXPECT_EQ(trainer->View().LabelTotalTime, ClockText(trainer->Figures().TotalTime()));
+  EXPECT_EQ(trainer->View().LabelUnitTime, ClockText(trainer->Figures().UnitTime()));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ struct Program : WindowProgram {
   }
   QStringList CoreListRows() const {
     QStringList rows;
-    for (const std::string& row : main->Core().view.ListBox1) rows << FromCp936(row, LineBreaks::kKept);
+    for (const std::string& row : main->Core().View().ListBox1) rows << FromCp936(row, LineBreaks::kKept);
     return rows;
   }
 };
@@ -230,11 +230,11 @@ class UnitRecordsWindowTest : public QObject {
     QVERIFY(pane->document()->blockCount() >= 1);
     check("the first page", 10);
     int answered = 0;
-    while (p.main->Core().view.RichEditTestTopLine == 0 && answered < 400) {
+    while (p.main->Core().View().RichEditTestTopLine == 0 && answered < 400) {
       p.Type(p.Code());
       ++answered;
     }
-    QVERIFY(p.main->Core().view.RichEditTestTopLine > 0);
+    QVERIFY(p.main->Core().View().RichEditTestTopLine > 0);
     check("the next page", 1);
   }
 

@@ -38,7 +38,7 @@ TEST_F(TrainerTest, DailyBonusIsGrantedOncePerLaterDay) {
     parts.rootAttributes.replace(parts.rootAttributes.find("2024-05-01"), 10, c.stored);
     Start(parts);
     EXPECT_EQ(trainer->Figures().Score(), c.score) << c.stored;
-    EXPECT_STREQ(trainer->document.Root().attribute("Date").value(), c.dateAfter) << c.stored;
+    EXPECT_STREQ(trainer->Document().Root().attribute("Date").value(), c.dateAfter) << c.stored;
     EXPECT_EQ(trainer->Changes().Count(), 0) << "the load itself is no change to save";
   }
 }
@@ -49,17 +49,17 @@ TEST_F(TrainerTest, StatusNameSelectsItsElementAndCaption) {
   parts.status += "<Game LibName=\"副根\" TotalTime=\"5\" Grade=\"1\"/>";
   Start(parts);
   EXPECT_STREQ(trainer->Records().Status().name(), "Game");
-  EXPECT_EQ(U(trainer->view.LabelStatusName), "游戏闯关");
-  EXPECT_EQ(U(trainer->view.LabelLibName), "副根");
+  EXPECT_EQ(U(trainer->View().LabelStatusName), "游戏闯关");
+  EXPECT_EQ(U(trainer->View().LabelLibName), "副根");
 
   // A status that exists but is none of the three keeps the caption as it was.
   parts.rootAttributes.replace(parts.rootAttributes.find("Game"), 4, "Exam");
   parts.status += "<Exam LibName=\"\" TotalTime=\"0\" Grade=\"0\"/>";
   Start(parts);
   EXPECT_STREQ(trainer->Records().Status().name(), "Exam");
-  EXPECT_EQ(trainer->view.LabelStatusName, "") << "an unknown status leaves the caption as it was";
+  EXPECT_EQ(trainer->View().LabelStatusName, "") << "an unknown status leaves the caption as it was";
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
-  EXPECT_EQ(U(trainer->view.LabelLibName), "笔画") << "an empty LibName opens the first unit";
+  EXPECT_EQ(U(trainer->View().LabelLibName), "笔画") << "an empty LibName opens the first unit";
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -73,11 +73,11 @@ TEST_F(TrainerTest, LoadAppliesTheRootSettings) {
   EXPECT_EQ(host.arrangeCount, 1) << "the layout is applied while loading";
   EXPECT_TRUE(trainer->Settings().AutoTailTrainCount());
   EXPECT_FALSE(trainer->Settings().ShowHitSpeed());
-  EXPECT_EQ(U(trainer->view.SpeedButtonShowHitSpeed), "显示击键速度曲线");
-  EXPECT_EQ(trainer->view.EditInputFontSize, 16);
-  EXPECT_EQ(trainer->view.EditInputHeight, 27);
+  EXPECT_EQ(U(trainer->View().SpeedButtonShowHitSpeed), "显示击键速度曲线");
+  EXPECT_EQ(trainer->View().EditInputFontSize, 16);
+  EXPECT_EQ(trainer->View().EditInputHeight, 27);
   trainer->SetInputText("ab");
-  EXPECT_EQ(trainer->view.EditInput, "AB") << "capitals are forced in display type 0";
+  EXPECT_EQ(trainer->View().EditInput, "AB") << "capitals are forced in display type 0";
 }
 
 TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
@@ -191,7 +191,7 @@ TEST_F(TrainerTest, StoreSettingsWritesInItsOrder) {
   trainer->FormKeyUp(vk::kReturn);
   pugi::xml_node paired = trainer->Records().PairedRecord();
   ASSERT_TRUE(paired);
-  pugi::xml_node root = trainer->document.Root();
+  pugi::xml_node root = trainer->Document().Root();
   for (const char* name : {"LibNo", "Score", "DisplayType", "HotKey", "WindowsLayout", "AutoTailTrainCount", "ShowHitSpeed"}) {
     root.remove_attribute(name);
   }

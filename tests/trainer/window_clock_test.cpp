@@ -17,7 +17,7 @@ TEST_F(TrainerTest, ClockShowsDateAndTime) {
   StartLearning(OneUnit());
   clock.now = {"2024-05-01", ((13 * 60 + 5) * 60 + 9) * 1000 + 999};
   trainer->TimerClockTimer();
-  EXPECT_EQ(trainer->view.LabelClock, "2024-05-01 13:05:09");
+  EXPECT_EQ(trainer->View().LabelClock, "2024-05-01 13:05:09");
 }
 
 TEST_F(TrainerTest, AutomaticSaveWaitsForTenChangesAndFiveIdleMinutesOrFiveHundredChanges) {
@@ -68,18 +68,18 @@ TEST_F(TrainerTest, F5CyclesTheLayoutAndTheHotKeyIsNoAnswer) {
 TEST_F(TrainerTest, KeyTablePicturesToggle) {
   StartLearning(OneUnit());
   trainer->FormKeyUp(vk::kF3);
-  EXPECT_TRUE(trainer->view.PanelZmTableVisible);
-  EXPECT_EQ(trainer->view.ZmTablePicture, 1);
+  EXPECT_TRUE(trainer->View().PanelZmTableVisible);
+  EXPECT_EQ(trainer->View().ZmTablePicture, 1);
   trainer->FormKeyUp(vk::kF4);
-  EXPECT_EQ(trainer->view.ZmTablePicture, 2);
+  EXPECT_EQ(trainer->View().ZmTablePicture, 2);
   trainer->FormKeyUp(vk::kF4);
-  EXPECT_FALSE(trainer->view.PanelZmTableVisible);
+  EXPECT_FALSE(trainer->View().PanelZmTableVisible);
 }
 
 TEST_F(TrainerTest, ColonInputIsNeverJudged) {
   StartLearning(OneUnit());
   Type(":abc");
-  EXPECT_EQ(trainer->view.EditInput, ":abc");
+  EXPECT_EQ(trainer->View().EditInput, ":abc");
   EXPECT_EQ(trainer->Figures().WrongCount(), 0);
   EXPECT_EQ(ShownItem(), "一");
 }

@@ -39,7 +39,7 @@ struct WindowProgram {
 
   QString Item() const { return main->RichEditC->toPlainText(); }
   // The code of the item on show, as the core expects it.
-  QString Code() const { return FromCp936(main->Core().view.EditM, LineBreaks::kKept); }
+  QString Code() const { return FromCp936(main->Core().View().EditM, LineBreaks::kKept); }
   void Type(const QString& letters) {
     for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
   }

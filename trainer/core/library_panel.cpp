@@ -27,9 +27,9 @@ void Trainer::RadioButton0Click(std::int32_t button) {
   // The coding-rule units' help is laid out to the pane's edges.
   view.MemoHelpWideBorder = chosen.tag < 10 || chosen.tag > 16;
   view.MemoHelp.clear();
-  SelectedLibCaption = chosen.caption;
-  SelectedHelpKey = chosen.helpKey;
-  view.MemoHelp = UnitHelpOf(SelectedHelpKey);
+  selectedLibCaption_ = chosen.caption;
+  selectedHelpKey_ = chosen.helpKey;
+  view.MemoHelp = UnitHelpOf(selectedHelpKey_);
   view.MemoHelpRootFont = chosen.tag == 1 || chosen.tag == 2;
   view.MemoHelpVisible = true;
 }
@@ -39,7 +39,7 @@ void Trainer::RadioButton0DblClick() { SpeedButtonOkClick(); }
 void Trainer::TakeSelectedLibrary() {
   view.KeyPreview = true;
   view.PanelMainVisible = true;
-  view.LabelLibName = SelectedLibCaption;
+  view.LabelLibName = selectedLibCaption_;
   // The unit being left is saved with the new unit's name already in the status.
   changes_.Mark();
   StoreSettings();

@@ -103,6 +103,8 @@ class Trainer {
   // --- the library panel (library_panel.cpp); buttons are indices into LibraryButtons() ---
   void OpenLibraryPanel();
   void RadioButton0Click(std::int32_t button);
+  // The unit help shown for the unit chosen on the panel.
+  const std::string& SelectedHelpKey() const { return selectedHelpKey_; }
   void RadioButton0DblClick();
   void SpeedButtonOkClick();
   void SpeedButton1Click();
@@ -200,6 +202,10 @@ class Trainer {
   ScramblerState& Scrambler() { return scrambler_; }
   const std::filesystem::path& DataFolder() const { return folders_.data; }
   std::filesystem::path UserDocumentPath() const;
+  // What the main window shows; it renders this after every operation.
+  const MainView& View() const { return view; }
+  // The learner's document as loaded and changed since.
+  const UserDocument& Document() const { return document; }
   // Where the trainer stands in the learner's document.
   const LearnerRecords& Records() const { return records_; }
   const ProgressFigures& Figures() const { return figures_; }
@@ -209,13 +215,7 @@ class Trainer {
   // ------------------------------------------------------------------------------------------
   // State, named as the window object holds it.
 
-  MainView view;
   ItemTable items;
-  UserDocument document;
-
-  // The library panel's choice.
-  std::string SelectedLibCaption;
-  std::string SelectedHelpKey;
 
   // The drill.
   std::int32_t PassMode = 0;  // 0 training, 1 test
@@ -289,11 +289,16 @@ class Trainer {
   void ShowHistoryOf(pugi::xml_node record);
   void FillPassList();
 
+  MainView view;
+  UserDocument document;
   TrainerHost& host_;
   TrainerClock& clock_;
   RandomSource& random_;
   const CodeTable* codeTable_ = nullptr;
   ScramblerState scrambler_;
+  // The library panel's choice, taken by its start buttons.
+  std::string selectedLibCaption_;
+  std::string selectedHelpKey_;
   LearnerRecords records_;
   ProgressFigures figures_;
   LearnerSettings settings_;

@@ -145,7 +145,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (event->type() == QEvent::KeyPress) {
         pressedKeys_.insert(key->key());
-      } else if (!key->isAutoRepeat() && pressedKeys_.erase(key->key()) > 0 && core_->view.KeyPreview) {
+      } else if (!key->isAutoRepeat() && pressedKeys_.erase(key->key()) > 0 && core_->View().KeyPreview) {
         FormKeyUp(key);
       }
       return false;

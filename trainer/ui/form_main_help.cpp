@@ -24,7 +24,7 @@ void TFormMain::SetHelpWindows(TFormHelp* help, TAboutBox* about) {
 }
 
 void TFormMain::ShowHelpWindow() {
-  if (helpWindow_ != nullptr) helpWindow_->Open(core_->view.HelpEditable);
+  if (helpWindow_ != nullptr) helpWindow_->Open(core_->View().HelpEditable);
 }
 
 void TFormMain::ShowAboutBox() {
@@ -49,7 +49,7 @@ void TFormMain::MemoHelpChange() {
 }
 
 void TFormMain::RenderHelpState() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   setEnabled(v.MainWindowEnabled);
   MemoHelp->setReadOnly(!v.HelpEditable);
   // After ":MODIFYHELP" the rules and the test text can be selected and copied.

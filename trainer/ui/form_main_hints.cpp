@@ -78,7 +78,7 @@ void TFormMain::ConnectHintsAndLookup() {
 }
 
 void TFormMain::RenderHints() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   if (shownAssociate_ != v.RichEditAssociate || shownAssociateCentred_ != v.RichEditAssociateCentred ||
       shownAssociateRootFont_ != v.RichEditAssociateRootFont) {
     shownAssociate_ = v.RichEditAssociate;
@@ -110,7 +110,7 @@ void TFormMain::RenderHints() {
 }
 
 void TFormMain::RenderRichEditM() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   if (shownCodes_ != v.RichEditM) {
     shownCodes_ = v.RichEditM;
     RichEditM->setPlainText(FromCp936(v.RichEditM, LineBreaks::kKept));

@@ -37,7 +37,7 @@ void ShowPlainText(QTextEdit* pane, const std::string& cp936) {
 }  // namespace
 
 void TFormMain::RenderView() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   ShowText(LabelStatusName, v.LabelStatusName);
   ShowText(LabelLibName, v.LabelLibName);
   ShowText(LabelLibName1, v.LabelLibName1);
@@ -101,7 +101,7 @@ void TFormMain::RenderView() {
 }
 
 void TFormMain::RenderItemPanel() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   PanelText->move(PanelText->x(), v.PanelTextTop);
 
   if (shownItem_ != v.RichEditC) {
@@ -135,7 +135,7 @@ void TFormMain::RenderItemPanel() {
 }
 
 void TFormMain::RenderLibraryPanel() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   PanelSelectLibs->move(PanelMain->pos());
   PanelSelectLibs->setVisible(v.PanelSelectLibsVisible);
   if (v.PanelSelectLibsVisible) PanelSelectLibs->raise();

@@ -82,12 +82,12 @@ void TFormMain::BuildResultPanel() {
   connect(SpeedButton8, &QPushButton::clicked, this, &TFormMain::SpeedButton8Click);
   connect(SpeedButton6, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton6Click(); }); });
   connect(PageControlHistory, &QTabWidget::currentChanged, this, [this](int page) {
-    if (core_->view.PageControlHistory != page) Handle([this, page] { core_->TurnHistoryPage(page); });
+    if (core_->View().PageControlHistory != page) Handle([this, page] { core_->TurnHistoryPage(page); });
   });
 }
 
 void TFormMain::RenderResultPanel() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   PanelTestResult->setGeometry(PanelMain->geometry());
   if (v.PanelTestResultVisible) PanelTestResult->raise();
   if (PageControlHistory->currentIndex() != v.PageControlHistory) PageControlHistory->setCurrentIndex(v.PageControlHistory);

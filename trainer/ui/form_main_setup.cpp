@@ -98,7 +98,7 @@ void TFormMain::PlaceSettingsPanel() {
 }
 
 void TFormMain::RenderSettingsPanel() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   PanelText->setVisible(v.PanelTextVisible);
   if (v.PanelSetupVisible && !PanelSetup->isVisible()) {
     // Filled from the settings each time the panel opens, then left to the learner.

@@ -48,7 +48,7 @@ qreal LineTop(QTextDocument* document, std::int32_t line) {
 }  // namespace
 
 void TFormMain::ShowTestText() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   if (shownTestText_ == v.RichEditTest && shownTestRootFont_ == v.RichEditTestRootFont) return;
   shownTestText_ = v.RichEditTest;
   shownTestRootFont_ = v.RichEditTestRootFont;
@@ -111,7 +111,7 @@ TestPaneLayout TFormMain::MeasureTestPane(std::string_view text, std::int32_t ca
 }
 
 void TFormMain::RenderTestPane() {
-  const MainView& v = core_->view;
+  const MainView& v = core_->View();
   // A new pass starts without answers; its text may be the same as the last one's.
   if (v.RichEditTestMarks.size() < shownTestMarks_) shownTestText_.clear();
   ShowTestText();
