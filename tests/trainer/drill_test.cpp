@@ -55,7 +55,7 @@ TEST_F(TrainerTest, FourLettersOrSpaceJudgeAnyUnit) {
   EXPECT_EQ(trainer->View().PanelMCaption, "zz");
   EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
   EXPECT_EQ(trainer->Figures().WrongCount(), 1);
-  EXPECT_EQ(trainer->ErrorCount, 0) << "a hint is no error of the pass";
+  EXPECT_EQ(trainer->Speed().ErrorCount(), 0) << "a hint is no error of the pass";
   EXPECT_TRUE(host.promptRunning);
   trainer->TimerPromptTimer();
   EXPECT_FALSE(trainer->View().PanelMVisible);
@@ -68,7 +68,7 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
   Type("xyzw");
   EXPECT_EQ(trainer->Figures().WrongCount(), 1);
-  EXPECT_EQ(trainer->ErrorCount, 1);
+  EXPECT_EQ(trainer->Speed().ErrorCount(), 1);
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
 
   Type("uggx");
@@ -179,7 +179,7 @@ TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
   EXPECT_STREQ(StoredTime(*trainer, 1), "12c");
   EXPECT_EQ(trainer->Figures().TotalTime(), 4234);
   EXPECT_EQ(trainer->Figures().UnitTime(), 4234);
-  EXPECT_EQ(trainer->ThisTime, 4234);
+  EXPECT_EQ(trainer->Speed().ThisTimeMs(), 4234);
   EXPECT_EQ(trainer->View().LabelThisTime, "00:00:04");
   EXPECT_EQ(trainer->View().LabelRightWrongCount, "100 %");
   EXPECT_EQ(trainer->View().LabelRoundCount, "1/3/1");
@@ -217,9 +217,9 @@ TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {
   trainer->items.TailTrainItemsCount() = 25;
   trainer->StartTraining();
   AnswerRight(1000);
-  EXPECT_EQ(trainer->BestSpeed, 0) << "position 0 closes a window that never sets the best";
+  EXPECT_EQ(trainer->Speed().BestSpeed(), 0) << "position 0 closes a window that never sets the best";
   for (int i = 1; i <= 20; ++i) AnswerRight(i <= 10 ? 500 : 1500);
-  EXPECT_EQ(trainer->BestSpeed, 60) << "20 items in 20 s";
+  EXPECT_EQ(trainer->Speed().BestSpeed(), 60) << "20 items in 20 s";
 }
 
 TEST_F(TrainerTest, RightAnswerShowsTheNextItemAndAllItsCodes) {

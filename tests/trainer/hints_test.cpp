@@ -33,7 +33,7 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
   EXPECT_EQ(trainer->Figures().WrongCount(), 1) << "later hints of the same presentation count nothing";
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
-  EXPECT_EQ(trainer->ErrorCount, 0);
+  EXPECT_EQ(trainer->Speed().ErrorCount(), 0);
 
   AnswerRight(800);
   EXPECT_EQ(ShownItem(), "学");

@@ -62,7 +62,7 @@ TEST_F(TrainerTest, F5CyclesTheLayoutAndTheHotKeyIsNoAnswer) {
   trainer->SetInputText("b");
   trainer->FormKeyUp(vk::kF9);
   EXPECT_EQ(trainer->Figures().WrongCount(), 0) << "the show/hide key is not judged";
-  EXPECT_EQ(trainer->KeyCount, 3);
+  EXPECT_EQ(trainer->Speed().KeyCount(), 3);
 }
 
 TEST_F(TrainerTest, KeyTablePicturesToggle) {

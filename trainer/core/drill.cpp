@@ -104,7 +104,7 @@ bool Trainer::CheckAnswer() {
       view.RichEditCColour = ItemColour::Failed;
       SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
       figures_.CountWrong();
-      ++ErrorCount;
+      speed_.CountError();
     }
     host_.RestartPromptTimer();
     view.EditInput.clear();
@@ -118,7 +118,7 @@ bool Trainer::CheckAnswer() {
   const std::int64_t elapsed = clock_.MonotonicMs() - ItemStartMs;
   StoreItemTime(elapsed);
   if (elapsed < AnswerTimeLimitMs) CountTimedAnswer(elapsed);
-  CloseSpeedWindow();
+  speed_.CloseWindowAt(items.PassPos());
   if (view.LabelStatusName == Texts().StatusTest) MarkTestItem();
   changes_.Mark();
   view.RichEditCColour = ItemColour::Normal;
@@ -175,29 +175,10 @@ void Trainer::StoreItemTime(std::int64_t elapsed) {
 void Trainer::CountTimedAnswer(std::int64_t elapsed) {
   const auto ms = static_cast<std::int32_t>(elapsed);
   figures_.AddAnswerTime(ms);
-  ThisTime += ms;
-  CharsRight += itemChars_;
-  WindowChars += itemChars_;
-  PassMs += ms;
-  WindowMs += ms;
-  const std::int32_t speed = CurrentSpeed();
+  speed_.CountTimedAnswer(ms, itemChars_);
+  const std::int32_t speed = speed_.AverageSpeed();
   figures_.NoteSpeed(speed);
   view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(figures_.RecordSpeed());
-}
-
-void Trainer::CloseSpeedWindow() {
-  // Windows of 20 positions: the best one gives the pass's best speed. Position 0 closes the
-  // window that the pass start opened with its huge time, so the first real one is 1 to 20.
-  if (items.PassPos() % 20 != 0) return;
-  ShortestWindowMs = std::min(ShortestWindowMs, WindowMs);
-  if (ShortestWindowMs > 0) BestSpeed = static_cast<std::int32_t>(std::int64_t{WindowChars} * 60000 / ShortestWindowMs);
-  WindowMs = 0;
-  WindowChars = 0;
-}
-
-std::int32_t Trainer::CurrentSpeed() const {
-  if (PassMs <= 0) return 0;
-  return static_cast<std::int32_t>(std::int64_t{CharsRight} * 60000 / PassMs);
 }
 
 void Trainer::EndPass() {

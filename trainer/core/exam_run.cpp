@@ -23,17 +23,13 @@ void Trainer::StartTest() {
   if (!EnterTestRecord()) return;
   testFinished_ = false;
   view.SpeedButtonTrain = Texts().StatusTraining;
-  ThisTime = 0;
-  view.LabelThisTime = ClockText(ThisTime);
+  speed_.StartThisTime();
+  view.LabelThisTime = ClockText(speed_.ThisTimeMs());
   PassMode = 1;
   view.InputPlace = DrillPlace::TestPane;
   view.PanelTestResultVisible = false;
   items.PassPos() = 0;
-  ShortestWindowMs = 100000;
-  WindowMs = 1000000;
-  WindowChars = 0;
-  BestSpeed = 0;
-  KeyCount = 0;
+  speed_.StartRun();
   // The next training starts with a full set of rounds.
   items.TailRoundsLeft() = 0;
   if (items.ItemCount() <= 0) {
@@ -148,11 +144,11 @@ void Trainer::ScrollTestPane() {
 void Trainer::EndTestPass() {
   // Only a full pass is recorded; its retests are not.
   if (items.PassLength() > RetestCount) {
-    RecordTestResult({TestStartMs, items.PassLength(), CharsRight, ErrorCount, BestSpeed, KeyCount});
+    RecordTestResult(speed_.Measures(TestStartMs, items.PassLength()));
   }
   // Every failed item is tested again until a pass has none.
-  if (ErrorCount > 0) {
-    RetestCount = ErrorCount;
+  if (speed_.ErrorCount() > 0) {
+    RetestCount = speed_.ErrorCount();
     RetestPending = false;
     StartTest();
     return;

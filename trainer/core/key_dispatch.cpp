@@ -7,7 +7,7 @@
 namespace zm::trainer {
 
 void Trainer::FormKeyUp(std::int32_t key) {
-  ++KeyCount;
+  speed_.CountKey();
   // The show/hide hot key belongs to the window, not to the drill.
   if (key == settings_.HotKey()) return;
   // A colon begins a typed command, which is never judged as an answer.

@@ -103,7 +103,7 @@ void Trainer::RefreshStatusLabels() {
   view.LabelScore = DecimalText(figures_.ShownScore());
   view.LabelGrade = DecimalText(figures_.Grade());
   view.LabelUnitTime = ClockText(figures_.UnitTime());
-  view.LabelThisTime = ClockText(ThisTime);
+  view.LabelThisTime = ClockText(speed_.ThisTimeMs());
   if (records_.Status()) {
     view.LabelLibName = records_.Status().attribute("LibName").value();
     view.LabelLibName1 = view.LabelLibName;

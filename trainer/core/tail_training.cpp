@@ -12,9 +12,7 @@
 namespace zm::trainer {
 
 void Trainer::PreparePass() {
-  CharsRight = 0;
-  PassMs = 0;
-  ErrorCount = 0;
+  speed_.StartPass();
   view.LabelAverageSpeed = "0/" + DecimalText(figures_.RecordSpeed());
   const std::int32_t count = items.ItemCount();
   std::int32_t* order = items.PassOrderBegin();
@@ -82,11 +80,8 @@ void Trainer::StartTraining() {
   view.PanelMainEnabled = true;
   view.LabelStatusName = Texts().StatusTraining;
   view.InputPlace = DrillPlace::ItemPanel;
-  KeyCount = 0;
+  speed_.StartRun();
   if (items.TailRoundsLeft() == 0) items.TailRoundsLeft() = items.TailTrainMaxTimes();
-  ShortestWindowMs = 100000;
-  WindowMs = 1000000;
-  BestSpeed = 0;
   if (items.ItemCount() <= 0) {
     ShowNoPass();
     return;
@@ -103,8 +98,8 @@ void Trainer::StartTraining() {
   }
   items.PassPos() = -1;
   NextItem();
-  ThisTime = 0;
-  view.LabelThisTime = ClockText(ThisTime);
+  speed_.StartThisTime();
+  view.LabelThisTime = ClockText(speed_.ThisTimeMs());
   view.LabelRoundCount = DecimalText(items.PassLength() - items.PassPos()) + "/" +
                          DecimalText(items.TailRoundsLeft()) + "/" + DecimalText(items.RoundCount());
   view.LabelPrompt = Texts().TrainingPrompt;

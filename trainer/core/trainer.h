@@ -30,6 +30,7 @@
 #include "trainer/core/main_view.h"
 #include "trainer/core/pending_changes.h"
 #include "trainer/core/progress_figures.h"
+#include "trainer/core/speed_figures.h"
 #include "trainer/core/trainer_clock.h"
 #include "trainer/core/trainer_host.h"
 #include "trainer/core/unit_help_document.h"
@@ -200,6 +201,7 @@ class Trainer {
   // The dictionary holder's code table; none until it is loaded.
   void SetCodeTable(const CodeTable* table) { codeTable_ = table; }
   ScramblerState& Scrambler() { return scrambler_; }
+  const SpeedFigures& Speed() const { return speed_; }
   const std::filesystem::path& DataFolder() const { return folders_.data; }
   std::filesystem::path UserDocumentPath() const;
   // What the main window shows; it renders this after every operation.
@@ -223,15 +225,6 @@ class Trainer {
   std::int64_t ItemStartMs = 0;  // monotonic
   std::int32_t ItemRight = 0;
   std::int32_t ItemWrong = 0;
-  std::int32_t ThisTime = 0;
-  std::int32_t CharsRight = 0;
-  std::int32_t PassMs = 0;
-  std::int32_t WindowChars = 0;
-  std::int32_t WindowMs = 1000000;
-  std::int32_t ShortestWindowMs = 100000;
-  std::int32_t BestSpeed = 0;
-  std::int32_t ErrorCount = 0;
-  std::int32_t KeyCount = 0;
   bool ShowListFlag = false;
 
   // The unit test.
@@ -247,7 +240,6 @@ class Trainer {
   // The display case of the answer box and the code box.
   std::string InDisplayCase(std::string_view text) const;
   void ApplyDisplayType();
-  std::int32_t CurrentSpeed() const;
   void ShowAccuracy();
   // The answer triggers and the hint test of a typed key.
   void JudgeTypedKey(std::int32_t key);
@@ -255,8 +247,6 @@ class Trainer {
   // long the answer took), and into the totals and speeds when it was timed.
   void StoreItemTime(std::int64_t elapsed);
   void CountTimedAnswer(std::int64_t elapsed);
-  // Every 20 positions the speed window closes, whether or not its last answer was timed.
-  void CloseSpeedWindow();
   void EndPass();
   // An empty library has no pass: the item panel shows nothing to answer.
   void ShowNoPass();
@@ -309,6 +299,7 @@ class Trainer {
   std::set<std::string> oversizedLibrariesShown_;
   std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
   std::int32_t itemChars_ = 0;  // characters the shown item counts for the speed figures
+  SpeedFigures speed_;
   UnitHelpDocument unitHelp_;
   // Where the drill stood when the lookup box took over the item panel.
   DrillPlace placeBeforeLookup_ = DrillPlace::ItemPanel;

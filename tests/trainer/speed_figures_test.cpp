@@ -1,0 +1,93 @@
+// The speed figures of the drill on their own: the average of a pass, the best window of 20
+// positions, and which figures each start clears.
+
+#include <gtest/gtest.h>
+
+#include "trainer/core/speed_figures.h"
+
+namespace zm::trainer {
+namespace {
+
+// Answers positions first..last of a pass, each worth one character and taking ms.
+void Answer(SpeedFigures& figures, int first, int last, int ms) {
+  for (int pos = first; pos <= last; ++pos) {
+    figures.CountTimedAnswer(ms, 1);
+    figures.CloseWindowAt(pos);
+  }
+}
+
+TEST(SpeedFiguresTest, AverageIsCharactersPerMinuteOfThePass) {
+  SpeedFigures figures;
+  figures.StartRun();
+  figures.StartPass();
+  EXPECT_EQ(figures.AverageSpeed(), 0) << "no time to divide by yet";
+  figures.CountTimedAnswer(0, 1);
+  EXPECT_EQ(figures.AverageSpeed(), 0) << "an instant answer leaves no time either";
+  figures.CountTimedAnswer(1500, 2);
+  figures.CountTimedAnswer(1000, 1);
+  EXPECT_EQ(figures.AverageSpeed(), 96) << "4 characters in 2.5 s";
+  EXPECT_EQ(figures.ThisTimeMs(), 2500);
+
+  // The next pass averages afresh; this time runs on until training or a test starts it anew.
+  figures.CountError();
+  figures.StartPass();
+  EXPECT_EQ(figures.AverageSpeed(), 0);
+  EXPECT_EQ(figures.ErrorCount(), 0);
+  figures.CountTimedAnswer(2000, 3);
+  EXPECT_EQ(figures.AverageSpeed(), 90);
+  EXPECT_EQ(figures.ThisTimeMs(), 4500);
+  figures.StartThisTime();
+  EXPECT_EQ(figures.ThisTimeMs(), 0);
+}
+
+TEST(SpeedFiguresTest, BestSpeedIsTheFastestWindowOfTwentyPositions) {
+  SpeedFigures figures;
+  figures.StartRun();
+  figures.StartPass();
+  Answer(figures, 0, 0, 300);
+  EXPECT_EQ(figures.BestSpeed(), 0) << "position 0 closes the window the run opened";
+  Answer(figures, 1, 19, 500);
+  EXPECT_EQ(figures.BestSpeed(), 0) << "the first real window is still open";
+  Answer(figures, 20, 20, 500);
+  EXPECT_EQ(figures.BestSpeed(), 120) << "20 characters in 10 s";
+  Answer(figures, 21, 40, 1000);
+  EXPECT_EQ(figures.BestSpeed(), 120) << "a slower window keeps the best";
+  Answer(figures, 41, 60, 250);
+  EXPECT_EQ(figures.BestSpeed(), 240);
+  // Untimed answers move the window on: these 20 positions hold 10 timed answers.
+  for (int pos = 61; pos <= 80; ++pos) {
+    if (pos % 2 == 0) figures.CountTimedAnswer(100, 1);
+    figures.CloseWindowAt(pos);
+  }
+  EXPECT_EQ(figures.BestSpeed(), 600) << "10 characters in 1 s";
+
+  figures.StartRun();
+  Answer(figures, 0, 20, 100);
+  EXPECT_EQ(figures.BestSpeed(), 600) << "a new run forgets the old best";
+}
+
+TEST(SpeedFiguresTest, MeasuresCarryWhatTheTestReportNeeds) {
+  SpeedFigures figures;
+  figures.StartRun();
+  figures.CountKey();
+  figures.StartPass();
+  Answer(figures, 0, 20, 1000);
+  figures.CountError();
+  figures.CountError();
+  figures.CountKey();
+  const TestMeasures m = figures.Measures(1234, 21);
+  EXPECT_EQ(m.TestStartMs, 1234);
+  EXPECT_EQ(m.PassLength, 21);
+  EXPECT_EQ(m.CharsRight, 21);
+  EXPECT_EQ(m.ErrorCount, 2);
+  EXPECT_EQ(m.BestSpeed, 60);
+  EXPECT_EQ(m.KeyCount, 2) << "keys count over the run, not the pass";
+
+  figures.StartRun();
+  EXPECT_EQ(figures.KeyCount(), 0);
+  EXPECT_EQ(figures.BestSpeed(), 0);
+  EXPECT_EQ(figures.ErrorCount(), 2) << "errors belong to the pass";
+}
+
+}  // namespace
+}  // namespace zm::trainer

@@ -1,0 +1,50 @@
+#include "trainer/core/speed_figures.h"
+
+#include <algorithm>
+
+namespace zm::trainer {
+namespace {
+
+std::int32_t PerMinute(std::int32_t chars, std::int32_t ms) {
+  return static_cast<std::int32_t>(std::int64_t{chars} * 60000 / ms);
+}
+
+}  // namespace
+
+void SpeedFigures::StartRun() {
+  shortestWindowMs_ = 100000;
+  windowMs_ = 1000000;
+  windowChars_ = 0;
+  bestSpeed_ = 0;
+  keyCount_ = 0;
+}
+
+void SpeedFigures::StartPass() {
+  charsRight_ = 0;
+  passMs_ = 0;
+  errorCount_ = 0;
+}
+
+void SpeedFigures::CountTimedAnswer(std::int32_t ms, std::int32_t chars) {
+  thisTimeMs_ += ms;
+  charsRight_ += chars;
+  windowChars_ += chars;
+  passMs_ += ms;
+  windowMs_ += ms;
+}
+
+void SpeedFigures::CloseWindowAt(std::int32_t passPos) {
+  if (passPos % WindowPositions != 0) return;
+  shortestWindowMs_ = std::min(shortestWindowMs_, windowMs_);
+  if (shortestWindowMs_ > 0) bestSpeed_ = PerMinute(windowChars_, shortestWindowMs_);
+  windowMs_ = 0;
+  windowChars_ = 0;
+}
+
+std::int32_t SpeedFigures::AverageSpeed() const { return passMs_ > 0 ? PerMinute(charsRight_, passMs_) : 0; }
+
+TestMeasures SpeedFigures::Measures(std::int64_t testStartMs, std::int32_t passLength) const {
+  return {testStartMs, passLength, charsRight_, errorCount_, bestSpeed_, keyCount_};
+}
+
+}  // namespace zm::trainer
