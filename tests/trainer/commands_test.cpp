@@ -135,7 +135,7 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
 TEST_F(CommandTest, TheCountSizesTheLaterTestsOfItsUnit) {
   StartLearning(UnitOf(45));
   Command(":C 40");
-  EXPECT_EQ(trainer->CommandTestCount, 40);
+  EXPECT_EQ(trainer->Exam().AskedSize(), 40);
   EXPECT_EQ(trainer->DefaultTestSize(), 40);
   EXPECT_EQ(trainer->items.TailTestItemsCount(), 40);
 }

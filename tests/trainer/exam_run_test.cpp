@@ -29,17 +29,15 @@ std::vector<std::string> Pieces(const std::string& utf8Text) {
   return pieces;
 }
 
-TEST_F(TrainerTest, TestSizeFollowsTheUnitOrTheCountCommand) {
+TEST_F(TrainerTest, TestSizeFollowsTheUnit) {
   Create();
   struct Case {
-    int items, command, expected;
+    int items, expected;
   };
-  const Case cases[] = {{30, -1, 60},  {49, -1, 98},   {50, -1, 50},   {120, -1, 120},
-                        {399, -1, 399}, {400, -1, 300}, {450, -1, 300}, {450, 25, 25}, {30, 100, 100}};
+  const Case cases[] = {{30, 60}, {49, 98}, {50, 50}, {120, 120}, {399, 399}, {400, 300}, {450, 300}};
   for (const Case& c : cases) {
     trainer->items.ItemCount() = c.items;
-    trainer->CommandTestCount = c.command;
-    EXPECT_EQ(trainer->DefaultTestSize(), c.expected) << c.items << " items, :C " << c.command;
+    EXPECT_EQ(trainer->DefaultTestSize(), c.expected) << c.items << " items";
     EXPECT_EQ(trainer->items.TailTestItemsCount(), c.expected);
   }
 }
@@ -64,7 +62,7 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   EXPECT_EQ(pieces[2], "词20");
   EXPECT_EQ(pieces[9], "词27");
   EXPECT_EQ(std::set<std::string>(pieces.begin(), pieces.begin() + 30).size(), 30u);
-  EXPECT_EQ(trainer->TestSeparator, " ");
+  EXPECT_EQ(trainer->Exam().Separator(), " ");
   EXPECT_FALSE(trainer->View().RichEditTestRootFont);
   EXPECT_EQ(ShownItem(), pieces[0]) << "the presentations follow the text";
   EXPECT_TRUE(trainer->View().PanelTestVisible);
@@ -100,7 +98,7 @@ TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
   EXPECT_FALSE(marks[0].failed);
   EXPECT_TRUE(marks[1].failed) << "a failed item turns red";
   EXPECT_FALSE(marks[2].failed);
-  EXPECT_EQ(trainer->TestTextPos, 7);
+  EXPECT_EQ(trainer->Exam().NextPiecePos(), 7);
 }
 
 TEST_F(TrainerTest, LibraryPanelStartsATestOfTheChosenUnitsVariant) {
@@ -151,8 +149,8 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   const pugi::xml_node record = trainer->Records().Record();
   EXPECT_STREQ(record.attribute("TestCount").value(), "1");
   EXPECT_NE(U(record.child("Test").next_sibling().text().get()).find("测试数量：20"), std::string::npos);
-  EXPECT_EQ(trainer->RetestCount, 3);
-  EXPECT_TRUE(trainer->RetestPending);
+  EXPECT_EQ(trainer->Exam().RetestCount(), 3);
+  EXPECT_TRUE(trainer->Exam().RetestPending());
   EXPECT_EQ(trainer->items.PassLength(), 3);
   EXPECT_EQ(Pieces(U(trainer->View().RichEditTest)).size(), 3u);
   for (int k = 0; k < 3; ++k) {
@@ -162,12 +160,12 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
 
   Type("b");
   for (int i = 0; i < 3; ++i) AnswerRight(500);
-  EXPECT_EQ(trainer->RetestCount, 1);
+  EXPECT_EQ(trainer->Exam().RetestCount(), 1);
   EXPECT_EQ(trainer->items.PassLength(), 1);
 
   AnswerRight(500);
-  EXPECT_EQ(trainer->RetestCount, 0);
-  EXPECT_FALSE(trainer->RetestPending);
+  EXPECT_EQ(trainer->Exam().RetestCount(), 0);
+  EXPECT_FALSE(trainer->Exam().RetestPending());
   EXPECT_TRUE(trainer->View().PanelTestResultVisible) << "a pass without failures shows the history";
   EXPECT_FALSE(trainer->View().PanelMainVisible);
   EXPECT_STREQ(record.attribute("TestCount").value(), "1") << "retests are not recorded";

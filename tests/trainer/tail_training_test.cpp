@@ -75,11 +75,11 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   Type("b");
   for (int i = 0; i < 4; ++i) AnswerRight(700);
   EXPECT_EQ(trainer->PassMode, 1);
-  EXPECT_TRUE(trainer->RetestPending);
+  EXPECT_TRUE(trainer->Exam().RetestPending());
   EXPECT_EQ(trainer->items.PassLength(), 1);
   EXPECT_GE(trainer->items.ItemTimes(trainer->items.PassOrder(0)), 50000) << "the failed item";
   AnswerRight(700);
-  EXPECT_FALSE(trainer->RetestPending);
+  EXPECT_FALSE(trainer->Exam().RetestPending());
   EXPECT_TRUE(trainer->View().PanelTestResultVisible);
   trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(trainer->PassMode, 0);

@@ -230,12 +230,12 @@ TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
     trainer->FormKeyUp(vk::kReturn);
     Type("b");
     for (int i = 0; i < 4; ++i) AnswerRight(700);
-    ASSERT_TRUE(trainer->RetestPending);
+    ASSERT_TRUE(trainer->Exam().RetestPending());
     trainer->FormKeyUp(vk::kEscape);
 
     Open("副根", fromTestButton);
     if (!fromTestButton) trainer->FormKeyUp(vk::kReturn);
-    EXPECT_FALSE(trainer->RetestPending);
+    EXPECT_FALSE(trainer->Exam().RetestPending());
     EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
     for (int i = 0; i < 6; ++i) AnswerRight(700);
     EXPECT_STREQ(trainer->Records().Record().attribute("TestCount").value(), "1") << "and it is recorded";
@@ -298,7 +298,7 @@ TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
   trainer->FormKeyUp(vk::kEscape);
   AnswerRight(1000);
   AnswerRight(1000);
-  ASSERT_TRUE(trainer->RetestPending) << "the round's end resumed the retest";
+  ASSERT_TRUE(trainer->Exam().RetestPending()) << "the round's end resumed the retest";
   ASSERT_EQ(trainer->PassMode, 1);
   EXPECT_EQ(trainer->View().LabelTotalTime, ClockText(trainer->Figures().TotalTime()));
   EXPECT_EQ(trainer->View().LabelUnitTime, ClockText(trainer->Figures().UnitTime()));

@@ -63,7 +63,7 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
   const std::int32_t count = *number == -1 ? items.ItemCount() : *number;
   if (count < 20 || count > LongestPass) {
     const std::string& notice = count < 20 ? Texts().TestCountTooSmall : Texts().TestCountTooLarge;
-    if (count < 20) CommandTestCount = count;
+    if (count < 20) exam_.AskSize(count);
     view.RichEditTest = "\n\n\n\n\t\t" + Texts().IdeographicSpace + notice;
     view.RichEditTestRootFont = false;
     view.RichEditTestMarks.clear();
@@ -72,7 +72,7 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
     return false;
   }
   // From now on every unit without a stored test size takes this one.
-  CommandTestCount = count;
+  exam_.AskSize(count);
   items.TailTestItemsCount() = DefaultTestSize();
   StartTest();
   return true;

@@ -59,7 +59,7 @@ float CodeLengthWeight(std::size_t captionLength) {
 void Trainer::SetInputText(std::string_view text) { view.EditInput = InDisplayCase(text); }
 
 bool Trainer::PassRunning() const {
-  return items.ItemCount() > 0 && items.PassPos() >= 0 && records_.Item() && !testFinished_;
+  return items.ItemCount() > 0 && items.PassPos() >= 0 && records_.Item() && !exam_.Finished();
 }
 
 void Trainer::NextItem() {
@@ -147,7 +147,7 @@ bool Trainer::CheckAnswer() {
     EndPass();
     // A test's failures are retested at once, and the retest keeps its own figures on show;
     // a training round that hands over to a waiting retest shows its figures as every round.
-    if (testPass && RetestPending) return true;
+    if (testPass && exam_.RetestPending()) return true;
   } else {
     NextItem();
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
@@ -21,7 +22,7 @@ std::string PageText(std::int32_t page, std::int32_t pages) { return DecimalText
 void Trainer::StartTest() {
   // Units 10 to 19 keep their test items under their name followed by an ideographic space.
   if (!EnterTestRecord()) return;
-  testFinished_ = false;
+  exam_.CloseReport();
   view.SpeedButtonTrain = Texts().StatusTraining;
   speed_.StartThisTime();
   view.LabelThisTime = ClockText(speed_.ThisTimeMs());
@@ -48,36 +49,26 @@ void Trainer::StartTest() {
 }
 
 void Trainer::PrepareTestPass() {
-  items.PassLength() = items.TailTestItemsCount();
-  if (RetestCount > 0) {
-    items.PassLength() = RetestCount;
-    RetestPending = true;
-  }
+  items.PassLength() = exam_.BeginPass(items.TailTestItemsCount());
   view.LabelStatusName = Texts().StatusTest;
-  TestTextPos = 0;
   view.PanelTestInfoVisible = true;
 }
 
 void Trainer::LayOutTestText() {
   // Long words are told apart by a wider gap.
-  TestSeparator = records_.UnitNo() == 51 || records_.UnitNo() == 206 ? Texts().IdeographicSpace + " " : " ";
+  std::string separator = records_.UnitNo() == 51 || records_.UnitNo() == 206 ? Texts().IdeographicSpace + " " : " ";
   const std::int32_t passLength = items.PassLength();
-  view.RichEditTest.clear();
-  view.RichEditTestMarks.clear();
-  testPieceBytes_.assign(static_cast<std::size_t>(std::max(passLength, 0)), 0);
+  std::vector<std::string> pieces;
+  pieces.reserve(static_cast<std::size_t>(std::max(passLength, 0)));
   for (std::int32_t l = 0; l < passLength; ++l) {
     const std::string_view text = itemNodes_[static_cast<std::size_t>(items.ItemAt(l))].attribute("c").value();
-    const std::string piece = records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text);
-    testPieceBytes_[static_cast<std::size_t>(l)] = static_cast<std::int32_t>(piece.size());
-    view.RichEditTest += piece;
-    view.RichEditTest += TestSeparator;
+    pieces.push_back(records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text));
   }
+  view.RichEditTestMarks.clear();
+  view.RichEditTest = exam_.LayOutText(pieces, std::move(separator), clock_.MonotonicMs());
   view.RichEditTestRootFont = records_.UnitNo() < 20;
   view.RichEditTestTopLine = 0;
-  testPaneScrolled_ = false;
-  testCaretPos_ = 0;
   view.PanelTestVisible = true;
-  TestStartMs = clock_.MonotonicMs();
   view.LabelTestTime = ClockText(0);
 }
 
@@ -99,22 +90,15 @@ std::string Trainer::RandomRootPiece(std::string_view itemText) {
 }
 
 std::int32_t Trainer::DefaultTestSize() {
-  std::int32_t size = CommandTestCount;
-  if (size == -1) {
-    const std::int32_t n = items.ItemCount();
-    size = n < 50 ? 2 * n : n < 400 ? n : 300;
-  }
+  const std::int32_t size = exam_.SizeFor(items.ItemCount());
   items.TailTestItemsCount() = size;
   return size;
 }
 
 void Trainer::MarkTestItem() {
-  const std::int32_t passPos = items.PassPos();
-  if (passPos < 0 || static_cast<std::size_t>(passPos) >= testPieceBytes_.size()) return;
-  TestItemSpan = testPieceBytes_[static_cast<std::size_t>(passPos)] + static_cast<std::int32_t>(TestSeparator.size());
-  view.RichEditTestMarks.push_back({TestTextPos, TestItemSpan, !ItemClean});
-  testCaretPos_ = TestTextPos;
-  TestTextPos += TestItemSpan;
+  if (const std::optional<TestMark> mark = exam_.MarkAnswer(items.PassPos(), !ItemClean)) {
+    view.RichEditTestMarks.push_back(*mark);
+  }
 }
 
 std::int32_t Trainer::TestPageLines(const TestPaneLayout& pane) const {
@@ -125,38 +109,24 @@ std::int32_t Trainer::TestPageLines(const TestPaneLayout& pane) const {
 }
 
 void Trainer::ScrollTestPane() {
-  if (PassMode != 1 || testPieceBytes_.empty()) return;
-  const TestPaneLayout pane = host_.MeasureTestPane(view.RichEditTest, testCaretPos_);
+  if (PassMode != 1 || !exam_.HasText()) return;
+  const TestPaneLayout pane = host_.MeasureTestPane(view.RichEditTest, exam_.CaretPos());
   const std::int32_t pageLines = TestPageLines(pane);
   // A page of one line or none cannot turn: the last line of one page is the first of the next.
   if (pageLines < 2) return;
-  const std::int32_t y = pane.caretLine;
-  const bool onTurningLine = y % (pageLines - 1) == 0;
-  if (testPaneScrolled_ && onTurningLine) return;
-  testPaneScrolled_ = false;
-  if (y != 0 && onTurningLine) {
+  if (exam_.TurnsPageAt(pane.caretLine, pageLines)) {
     view.RichEditTestTopLine += pageLines - 1;
-    testPaneScrolled_ = true;
-    view.PanelPage = PageText(y / pageLines + 2, pane.lineCount / pageLines + 1);
+    view.PanelPage = PageText(pane.caretLine / pageLines + 2, pane.lineCount / pageLines + 1);
   }
 }
 
 void Trainer::EndTestPass() {
-  // Only a full pass is recorded; its retests are not.
-  if (items.PassLength() > RetestCount) {
-    RecordTestResult(speed_.Measures(TestStartMs, items.PassLength()));
-  }
-  // Every failed item is tested again until a pass has none.
-  if (speed_.ErrorCount() > 0) {
-    RetestCount = speed_.ErrorCount();
-    RetestPending = false;
+  if (exam_.IsFullPass(items.PassLength())) RecordTestResult(speed_.Measures(exam_.StartMs(), items.PassLength()));
+  if (exam_.EndPass(speed_.ErrorCount())) {
     StartTest();
     return;
   }
   view.EditInput.clear();
-  RetestPending = false;
-  RetestCount = 0;
-  testFinished_ = true;
   ShowTestHistory();
 }
 

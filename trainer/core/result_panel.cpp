@@ -58,7 +58,7 @@ void Trainer::SpeedButton7Click() {
 void Trainer::SpeedButton6Click() {
   CloseResultPanel();
   // The report of a finished test closes onto training, not onto the test's empty pane.
-  if (testFinished_) {
+  if (exam_.Finished()) {
     StartTraining();
     ShowAccuracy();
   }

@@ -40,7 +40,7 @@ void Trainer::PreparePass() {
   }
   // A retest presents its failed items in index order. A pass longer than the library draws
   // its swap partners from the whole table.
-  if (!RetestPending) {
+  if (!exam_.RetestPending()) {
     for (std::int32_t d = 0; d < selected; ++d) {
       const std::int32_t j = (d + random_.Below(passLength - d)) % count;
       std::swap(order[d], order[j]);
@@ -72,7 +72,7 @@ void Trainer::StartTraining() {
   view.RichEditExample.clear();
   // Back from a test of units 10 to 19: training uses the unit's own name and record.
   if (!LeaveTestRecord()) return;
-  testFinished_ = false;
+  exam_.CloseReport();
   view.PanelSelectLibsVisible = false;
   view.PanelTestResultVisible = false;
   view.PanelTestInfoVisible = false;

@@ -33,6 +33,7 @@
 #include "trainer/core/speed_figures.h"
 #include "trainer/core/trainer_clock.h"
 #include "trainer/core/trainer_host.h"
+#include "trainer/core/unit_exam.h"
 #include "trainer/core/unit_help_document.h"
 #include "trainer/core/user_document.h"
 
@@ -202,6 +203,7 @@ class Trainer {
   void SetCodeTable(const CodeTable* table) { codeTable_ = table; }
   ScramblerState& Scrambler() { return scrambler_; }
   const SpeedFigures& Speed() const { return speed_; }
+  const UnitExam& Exam() const { return exam_; }
   const std::filesystem::path& DataFolder() const { return folders_.data; }
   std::filesystem::path UserDocumentPath() const;
   // What the main window shows; it renders this after every operation.
@@ -228,13 +230,6 @@ class Trainer {
   bool ShowListFlag = false;
 
   // The unit test.
-  std::int32_t CommandTestCount = -1;
-  std::int32_t RetestCount = 0;
-  bool RetestPending = false;
-  std::int64_t TestStartMs = 0;  // monotonic
-  std::string TestSeparator;      // put after every piece of the test text
-  std::int32_t TestTextPos = 0;   // byte position of the current presentation's piece
-  std::int32_t TestItemSpan = 0;  // bytes of the piece answered last and its separator
 
  private:
   // The display case of the answer box and the code box.
@@ -304,12 +299,8 @@ class Trainer {
   // Where the drill stood when the lookup box took over the item panel.
   DrillPlace placeBeforeLookup_ = DrillPlace::ItemPanel;
   bool testPaneBeforeLookup_ = false;
-  std::vector<std::int32_t> testPieceBytes_;  // by pass position
-  std::int32_t testCaretPos_ = 0;  // start of the piece answered last
-  bool testPaneScrolled_ = false;
+  UnitExam exam_;
   TextFocus focus_ = TextFocus::Elsewhere;
-  // The test ended without failures and its report is on show: no clock runs, nothing is judged.
-  bool testFinished_ = false;
 };
 
 }  // namespace zm::trainer

@@ -16,9 +16,7 @@ namespace zm::trainer {
 void Trainer::StartUnitAfresh() {
   // Nothing of the unit being left follows the learner: its unfinished retest, the test size
   // typed for it, and its pair of records.
-  RetestCount = 0;
-  RetestPending = false;
-  CommandTestCount = -1;
+  exam_.Forget();
   records_.ForgetPair();
 }
 
@@ -52,7 +50,7 @@ bool Trainer::EnterTestRecord() {
   items.TailTrainMaxTimes() = trainRounds;
   // A size typed with ":C" in this unit sizes its tests, whatever the test record held before;
   // a refused one (below 20) sizes nothing.
-  if (CommandTestCount >= 20) items.TailTestItemsCount() = CommandTestCount;
+  if (exam_.AskedSize() >= 20) items.TailTestItemsCount() = exam_.AskedSize();
   return true;
 }
 

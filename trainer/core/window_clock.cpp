@@ -9,8 +9,8 @@ namespace zm::trainer {
 void Trainer::TimerClockTimer() {
   const LocalNow now = clock_.Now();
   view.LabelClock = now.date + " " + ClockText(now.msOfDay);
-  if (PassMode == 1 && !testFinished_ && !view.PanelTestResultVisible) {
-    view.LabelTestTime = ClockText(clock_.MonotonicMs() - TestStartMs);
+  if (PassMode == 1 && !exam_.Finished() && !view.PanelTestResultVisible) {
+    view.LabelTestTime = ClockText(clock_.MonotonicMs() - exam_.StartMs());
   }
   if (changes_.Tick()) {
     StoreSettings();
