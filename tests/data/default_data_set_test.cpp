@@ -285,8 +285,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3500);
-  EXPECT_GE(level2, 2461);
+  EXPECT_GE(level1, 3538);
+  EXPECT_GE(level2, 2467);
   const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
@@ -297,7 +297,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   ASSERT_GE(ranked.size(), 1000u);
   EXPECT_EQ(ranked.front(), "的");
   const int top = static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000, [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 955);
+  EXPECT_GE(top, 961);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
