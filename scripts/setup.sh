@@ -15,7 +15,7 @@ PACKAGES=(
   fcitx-table-zhengma fcitx-tools
   unicode-data rime-essay
   libxml2-utils
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   stress-ng
   dpkg-dev file fakeroot desktop-file-utils appstream lintian groff-base man-db
   librsvg2-bin
