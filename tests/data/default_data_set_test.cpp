@@ -308,7 +308,9 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
       {"刘", "亠八刂"}, {"禚", "礻讠火火"}, {"啷", "口丶艮力"}, {"蜴", "虫日欠"}, {"埸", "土日欠"},
       {"勰", "力毛田心"}, {"踬", "足十且"}, {"躅", "足角虫"}, {"髑", "骨角虫"}, {"嚣", "口口足丁口"}};
   for (const auto& [c, roots] : wrong) {
-    if (const auto it = lines.find(c); it != lines.end()) EXPECT_NE(it->second.first, roots) << c;
+    if (const auto it = lines.find(c); it != lines.end()) {
+      EXPECT_NE(it->second.first, roots) << c;
+    }
   }
   const std::pair<const char*, const char*> right[] = {
       {"指", "扌匕日"}, {"刘", "文刂"}, {"就", "亠口小尤"}, {"得", "彳日一寸"}, {"作", "亻𠂉卜"}, {"高", "亠口同"},

@@ -229,8 +229,6 @@ class Trainer {
   std::int32_t ItemWrong = 0;
   bool ShowListFlag = false;
 
-  // The unit test.
-
  private:
   // The display case of the answer box and the code box.
   std::string InDisplayCase(std::string_view text) const;
