@@ -12,10 +12,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +24,8 @@
 
 namespace {
 
-std::string WindowName(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+std::string WindowName(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                       xcb_atom_t type) {
   const zm::XcbReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
   if (!reply) return {};
@@ -37,7 +38,8 @@ std::string WindowName(xcb_connection_t* c, xcb_window_t window, xcb_atom_t prop
 double ProcessorMilliseconds(pid_t pid) {
   double ns = 0;
   std::error_code ec;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
     std::ifstream stat(task.path() / "schedstat");
     double runNs = 0;
     if (stat >> runNs) ns += runNs;
@@ -81,10 +83,13 @@ int main(int argc, char** argv) {
     const zm::XcbReply<xcb_generic_event_t> owned(event);
     if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
     const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-    const std::string title = WindowName(c, map->window, netWmName, utf8) + WindowName(c, map->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+    const std::string title = WindowName(c, map->window, netWmName, utf8) +
+                              WindowName(c, map->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
     if (title.find(name) == std::string::npos) continue;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("%lld %d %.0f\n", static_cast<long long>(ms.count()), static_cast<int>(pid), ProcessorMilliseconds(pid));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::printf("%lld %d %.0f\n", static_cast<long long>(ms.count()), static_cast<int>(pid),
+                ProcessorMilliseconds(pid));
     return 0;
   }
   kill(pid, SIGTERM);

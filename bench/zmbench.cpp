@@ -27,7 +27,8 @@ void BM_ReadPlain(benchmark::State& state) {
   const auto file = kProgramDir / "data" / "zmmb.en";
   if (!NeedFile(state, file)) return;
   for (auto _ : state) benchmark::DoNotOptimize(zm::ReadWholeFile(file));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
 
@@ -36,7 +37,8 @@ void BM_ReadScrambled(benchmark::State& state) {
   if (!NeedFile(state, file)) return;
   zm::ScramblerState s;
   for (auto _ : state) benchmark::DoNotOptimize(zm::ReadScrambled(s, file));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 BENCHMARK(BM_ReadScrambled)->Unit(benchmark::kMillisecond);
 

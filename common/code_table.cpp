@@ -13,7 +13,8 @@ std::int32_t HashValue(std::string_view key) {
     const auto sh = static_cast<std::int32_t>(h);
     const auto left = h << 5;
     const auto right = static_cast<std::uint32_t>(sh >> 2);  // arithmetic: keeps the sign
-    const auto b = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(byte)));
+    const auto b =
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(byte)));
     h ^= left + right + b;
   }
   return static_cast<std::int32_t>(h);
@@ -45,7 +46,8 @@ void CodeTable::LoadFromText(std::string text) {
   ForEachLine(text_, [&](std::string_view line) {
     const std::size_t tab = line.find('\t');
     const std::string_view key = line.substr(0, tab);
-    const std::string_view code = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    const std::string_view code =
+        tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
     const auto offsetOf = [&](std::string_view part) {
       return static_cast<std::uint32_t>(part.empty() ? 0 : part.data() - text_.data());
     };

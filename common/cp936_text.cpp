@@ -25,7 +25,8 @@ class Converter {
 
   // Converts in, replacing each byte that cannot be converted with `replacement` (in the
   // target encoding) and going on after it; without a replacement, none.
-  std::optional<std::string> Convert(std::string_view in, std::optional<std::string_view> replacement) {
+  std::optional<std::string> Convert(std::string_view in,
+                                     std::optional<std::string_view> replacement) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     out.reserve(in.size() * 2 + 8);
@@ -49,7 +50,6 @@ class Converter {
     }
     return out;
   }
-
 
  private:
   iconv_t cd_;

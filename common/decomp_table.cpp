@@ -9,7 +9,8 @@ namespace zm {
 namespace {
 
 std::optional<std::size_t> SlotOf(std::string_view text) {
-  const std::int32_t slot = static_cast<std::int32_t>(FirstUtf16Unit(text)) - DecompTable::kBaseCodePoint;
+  const std::int32_t slot =
+      static_cast<std::int32_t>(FirstUtf16Unit(text)) - DecompTable::kBaseCodePoint;
   if (text.empty() || slot < 0 || slot >= DecompTable::kSlots) return std::nullopt;
   return static_cast<std::size_t>(slot);
 }
@@ -18,7 +19,8 @@ std::optional<std::size_t> SlotOf(std::string_view text) {
 
 DecompTable::DecompTable() : slots_(kSlots) {}
 
-bool DecompTable::LoadDecompTable(ScramblerState& state, const std::filesystem::path& programFolder) {
+bool DecompTable::LoadDecompTable(ScramblerState& state,
+                                  const std::filesystem::path& programFolder) {
   std::optional<std::string> text = ReadScrambled(state, programFolder / "data" / "zmcz.en");
   LoadFromText(text ? std::move(*text) : std::string());
   return text.has_value();
@@ -49,8 +51,8 @@ const DecompEntry* DecompTable::DecompOf(std::string_view text) const {
 }
 
 std::size_t DecompTable::EntryCount() const {
-  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(),
-                                                [](const auto& s) { return s.has_value(); }));
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s.has_value(); }));
 }
 
 }  // namespace zm

@@ -33,8 +33,8 @@ bool HoldsDataSet(const fs::path& folder) {
 bool TakesFiles(const fs::path& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
 // The base folder an XDG variable names, or `fallback` below HOME; empty when neither is usable.
-fs::path BaseFolder(const std::optional<std::string>& variable, const std::optional<std::string>& home,
-                    const char* fallback) {
+fs::path BaseFolder(const std::optional<std::string>& variable,
+                    const std::optional<std::string>& home, const char* fallback) {
   if (variable && fs::path(*variable).is_absolute()) return fs::path(*variable);
   if (home && fs::path(*home).is_absolute()) return fs::path(*home) / fallback;
   return {};
@@ -42,7 +42,8 @@ fs::path BaseFolder(const std::optional<std::string>& variable, const std::optio
 
 // Makes `folder` and any missing parents, each private to the user as the XDG rules ask.
 std::optional<FolderProblem> MakeFolder(const fs::path& folder) {
-  if (folder.empty()) return FolderProblem{folder, std::make_error_code(std::errc::no_such_file_or_directory)};
+  if (folder.empty())
+    return FolderProblem{folder, std::make_error_code(std::errc::no_such_file_or_directory)};
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return std::nullopt;
   if (const fs::path parent = folder.parent_path(); parent != folder) {
@@ -80,7 +81,8 @@ ProgramFolders FindProgramFolders(const fs::path& programFolder, const fs::path&
   // (root's, or a prefix in the home): nothing is ever written beside installed programs.
   const fs::path shared = (programFolder / kDataFromProgram).lexically_normal();
   const bool installed = HoldsDataSet(shared);
-  if (!installed && TakesFiles(programFolder)) return FoldersBesideProgram(programFolder, currentFolder);
+  if (!installed && TakesFiles(programFolder))
+    return FoldersBesideProgram(programFolder, currentFolder);
   ProgramFolders folders;
   folders.program = programFolder;
   folders.data = installed ? shared : programFolder;

@@ -61,7 +61,8 @@ ProgramFolders FoldersBesideProgram(const std::filesystem::path& programFolder,
 // the XDG folders; otherwise everything stays as the build stages it. An XDG variable that is
 // unset, empty or relative is ignored, as the XDG base directory rules ask.
 ProgramFolders FindProgramFolders(const std::filesystem::path& programFolder,
-                                  const std::filesystem::path& currentFolder, const UserEnvironment& environment);
+                                  const std::filesystem::path& currentFolder,
+                                  const UserEnvironment& environment);
 
 // The folders of this process: its program, its current folder and its environment.
 ProgramFolders ProgramFoldersOfProcess(const char* argv0);

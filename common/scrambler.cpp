@@ -14,17 +14,17 @@ constexpr long double kInverseMax = 1.0L / 4294967295.0L;
 void SeedScrambler(ScramblerState& state, std::int32_t seed) { state.value = seed; }
 
 std::int32_t ScramblerDraw(ScramblerState& state, std::int32_t bound) {
-  const std::uint64_t next = (static_cast<std::uint64_t>(state.value) * kScramblerMultiplier +
-                              kScramblerIncrement) %
-                             kModulus;
+  const std::uint64_t next =
+      (static_cast<std::uint64_t>(state.value) * kScramblerMultiplier + kScramblerIncrement) %
+      kModulus;
   state.value = static_cast<std::int64_t>(next);
   const double q = static_cast<double>(static_cast<long double>(next) * kInverseMax);
   return static_cast<std::int32_t>(bound * q);
 }
 
 std::uint8_t ScrambleByte(ScramblerState& state, std::uint8_t byte) {
-  const auto key =
-      static_cast<std::uint8_t>((ScramblerDraw(state, kScramblerDrawBound) + kScramblerKeyOffset) & 0xFF);
+  const auto key = static_cast<std::uint8_t>(
+      (ScramblerDraw(state, kScramblerDrawBound) + kScramblerKeyOffset) & 0xFF);
   return static_cast<std::uint8_t>(byte ^ key);
 }
 
@@ -41,7 +41,8 @@ std::optional<std::string> ReadScrambled(ScramblerState& state, const std::files
   return bytes;
 }
 
-bool WriteScrambled(ScramblerState& state, const std::filesystem::path& path, std::string_view text) {
+bool WriteScrambled(ScramblerState& state, const std::filesystem::path& path,
+                    std::string_view text) {
   std::string bytes(text.substr(0, text.find('\0')));
   ScrambleText(state, bytes);
   return WriteFileAtomically(path, bytes);

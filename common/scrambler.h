@@ -40,6 +40,7 @@ std::optional<std::string> ReadScrambled(ScramblerState& state, const std::files
 
 // Writes the scrambled form of `text` up to its first NUL, atomically: on any failure the file
 // already at `path` stays as it was, and false is returned.
-bool WriteScrambled(ScramblerState& state, const std::filesystem::path& path, std::string_view text);
+bool WriteScrambled(ScramblerState& state, const std::filesystem::path& path,
+                    std::string_view text);
 
 }  // namespace zm

@@ -14,9 +14,11 @@ void ForEachLine(std::string_view text, Fn&& fn) {
   const char* const end = at + text.size();
   // Found with memchr, which looks at many bytes a step: the tables' lines are short and many.
   while (at < end) {
-    const char* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    const char* lf =
+        static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
     const char* lineEnd = lf != nullptr ? lf : end;
-    const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(lineEnd - at)));
+    const char* cr =
+        static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(lineEnd - at)));
     if (cr != nullptr) {
       fn(std::string_view(at, static_cast<std::size_t>(cr - at)));
       at = cr + 1 == lf ? lf + 1 : cr + 1;

@@ -30,8 +30,8 @@ inline constexpr int kDown = 40;
 inline constexpr int kSnapshot = 44;  // Print Screen
 inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
-inline constexpr int k0 = 48;  // digits 48..57
-inline constexpr int kA = 65;  // letters 65..90
+inline constexpr int k0 = 48;        // digits 48..57
+inline constexpr int kA = 65;        // letters 65..90
 inline constexpr int kNumpad0 = 96;  // keypad digits 96..105
 inline constexpr int kMultiply = 106;
 inline constexpr int kAdd = 107;
@@ -72,7 +72,8 @@ struct HotKey {
 
 // Splits a stored hot-key value; bits outside the key byte and the three flags are dropped.
 constexpr HotKey HotKeyFromValue(int value) {
-  return {value & 0xFF, static_cast<std::uint16_t>(value & (kHotKeyShift | kHotKeyCtrl | kHotKeyAlt))};
+  return {value & 0xFF,
+          static_cast<std::uint16_t>(value & (kHotKeyShift | kHotKeyCtrl | kHotKeyAlt))};
 }
 
 constexpr int HotKeyValue(HotKey key) { return (key.virtualKey & 0xFF) | key.modifiers; }

@@ -19,7 +19,8 @@ WordSplit SplitWord(std::string_view pending) {
     } else if (pending.substr(pos, kIdeographicSpace.size()) == kIdeographicSpace) {
       separator = kIdeographicSpace.size();
     }
-    if (separator != 0) return {pending.substr(0, pos), pending.substr(pos + separator, kMaxRestBytes)};
+    if (separator != 0)
+      return {pending.substr(0, pos), pending.substr(pos + separator, kMaxRestBytes)};
     pos += Cp936CharLength(pending, pos);
   }
   return {pending, {}};

@@ -25,34 +25,56 @@ struct VirtualKeysym {
 
 // X keysyms of the virtual keys that do not follow from a range.
 constexpr std::array kKeysyms{
-    VirtualKeysym{vk::kBack, 0xff08},      VirtualKeysym{vk::kTab, 0xff09},
-    VirtualKeysym{12, 0xff0b},             VirtualKeysym{vk::kReturn, 0xff0d},
-    VirtualKeysym{vk::kPause, 0xff13},     VirtualKeysym{vk::kCapital, 0xffe5},
-    VirtualKeysym{vk::kEscape, 0xff1b},    VirtualKeysym{vk::kSpace, 0x20},
-    VirtualKeysym{vk::kPrior, 0xff55},     VirtualKeysym{vk::kNext, 0xff56},
-    VirtualKeysym{vk::kEnd, 0xff57},       VirtualKeysym{vk::kHome, 0xff50},
-    VirtualKeysym{vk::kLeft, 0xff51},      VirtualKeysym{vk::kUp, 0xff52},
-    VirtualKeysym{vk::kRight, 0xff53},     VirtualKeysym{vk::kDown, 0xff54},
-    VirtualKeysym{vk::kSnapshot, 0xff61},  VirtualKeysym{vk::kInsert, 0xff63},
-    VirtualKeysym{vk::kDelete, 0xffff},    VirtualKeysym{93, 0xff67},
-    VirtualKeysym{vk::kMultiply, 0xffaa},  VirtualKeysym{vk::kAdd, 0xffab},
-    VirtualKeysym{vk::kSubtract, 0xffad},  VirtualKeysym{vk::kDecimal, 0xffae},
-    VirtualKeysym{vk::kDivide, 0xffaf},    VirtualKeysym{vk::kNumLock, kNumLockKeysym},
-    VirtualKeysym{vk::kScroll, 0xff14},    VirtualKeysym{vk::kOem1, ';'},
-    VirtualKeysym{vk::kOemPlus, '='},      VirtualKeysym{vk::kOemComma, ','},
-    VirtualKeysym{vk::kOemMinus, '-'},     VirtualKeysym{vk::kOemPeriod, '.'},
-    VirtualKeysym{vk::kOem2, '/'},         VirtualKeysym{vk::kOem3, '`'},
-    VirtualKeysym{vk::kOem4, '['},         VirtualKeysym{vk::kOem5, '\\'},
-    VirtualKeysym{vk::kOem6, ']'},         VirtualKeysym{vk::kOem7, '\''},
+    VirtualKeysym{vk::kBack, 0xff08},
+    VirtualKeysym{vk::kTab, 0xff09},
+    VirtualKeysym{12, 0xff0b},
+    VirtualKeysym{vk::kReturn, 0xff0d},
+    VirtualKeysym{vk::kPause, 0xff13},
+    VirtualKeysym{vk::kCapital, 0xffe5},
+    VirtualKeysym{vk::kEscape, 0xff1b},
+    VirtualKeysym{vk::kSpace, 0x20},
+    VirtualKeysym{vk::kPrior, 0xff55},
+    VirtualKeysym{vk::kNext, 0xff56},
+    VirtualKeysym{vk::kEnd, 0xff57},
+    VirtualKeysym{vk::kHome, 0xff50},
+    VirtualKeysym{vk::kLeft, 0xff51},
+    VirtualKeysym{vk::kUp, 0xff52},
+    VirtualKeysym{vk::kRight, 0xff53},
+    VirtualKeysym{vk::kDown, 0xff54},
+    VirtualKeysym{vk::kSnapshot, 0xff61},
+    VirtualKeysym{vk::kInsert, 0xff63},
+    VirtualKeysym{vk::kDelete, 0xffff},
+    VirtualKeysym{93, 0xff67},
+    VirtualKeysym{vk::kMultiply, 0xffaa},
+    VirtualKeysym{vk::kAdd, 0xffab},
+    VirtualKeysym{vk::kSubtract, 0xffad},
+    VirtualKeysym{vk::kDecimal, 0xffae},
+    VirtualKeysym{vk::kDivide, 0xffaf},
+    VirtualKeysym{vk::kNumLock, kNumLockKeysym},
+    VirtualKeysym{vk::kScroll, 0xff14},
+    VirtualKeysym{vk::kOem1, ';'},
+    VirtualKeysym{vk::kOemPlus, '='},
+    VirtualKeysym{vk::kOemComma, ','},
+    VirtualKeysym{vk::kOemMinus, '-'},
+    VirtualKeysym{vk::kOemPeriod, '.'},
+    VirtualKeysym{vk::kOem2, '/'},
+    VirtualKeysym{vk::kOem3, '`'},
+    VirtualKeysym{vk::kOem4, '['},
+    VirtualKeysym{vk::kOem5, '\\'},
+    VirtualKeysym{vk::kOem6, ']'},
+    VirtualKeysym{vk::kOem7, '\''},
 };
 
 Keysym KeysymOfVirtualKey(int virtualKey) {
-  if (virtualKey >= vk::kA && virtualKey < vk::kA + 26) return static_cast<Keysym>('a' + virtualKey - vk::kA);
-  if (virtualKey >= vk::k0 && virtualKey < vk::k0 + 10) return static_cast<Keysym>('0' + virtualKey - vk::k0);
+  if (virtualKey >= vk::kA && virtualKey < vk::kA + 26)
+    return static_cast<Keysym>('a' + virtualKey - vk::kA);
+  if (virtualKey >= vk::k0 && virtualKey < vk::k0 + 10)
+    return static_cast<Keysym>('0' + virtualKey - vk::k0);
   if (virtualKey >= vk::kNumpad0 && virtualKey < vk::kNumpad0 + 10) {
     return static_cast<Keysym>(0xffb0 + virtualKey - vk::kNumpad0);
   }
-  if (virtualKey >= vk::kF1 && virtualKey < vk::kF1 + 24) return static_cast<Keysym>(0xffbe + virtualKey - vk::kF1);
+  if (virtualKey >= vk::kF1 && virtualKey < vk::kF1 + 24)
+    return static_cast<Keysym>(0xffbe + virtualKey - vk::kF1);
   for (const VirtualKeysym& k : kKeysyms) {
     if (k.virtualKey == virtualKey) return k.keysym;
   }
@@ -102,7 +124,8 @@ std::uint16_t XModifiersOf(std::uint16_t hotKeyModifiers) {
 
 std::vector<xcb_window_t> RootWindows(xcb_connection_t* connection) {
   std::vector<xcb_window_t> roots;
-  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it)) {
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+       xcb_screen_next(&it)) {
     roots.push_back(it.data->root);
   }
   return roots;
@@ -111,7 +134,7 @@ std::vector<xcb_window_t> RootWindows(xcb_connection_t* connection) {
 }  // namespace
 
 XcbGlobalHotKeys::XcbGlobalHotKeys(xcb_connection_t* connection)
-    :  connection_(connection), numLockMask_(FindNumLockMask(connection)) {
+    : connection_(connection), numLockMask_(FindNumLockMask(connection)) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -122,7 +145,8 @@ XcbGlobalHotKeys::~XcbGlobalHotKeys() {
 }
 
 std::vector<std::uint16_t> XcbGlobalHotKeys::LockCombinations() const {
-  return {0, XCB_MOD_MASK_LOCK, numLockMask_, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLockMask_)};
+  return {0, XCB_MOD_MASK_LOCK, numLockMask_,
+          static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLockMask_)};
 }
 
 bool XcbGlobalHotKeys::GrabAll(const Grab& grab) {
@@ -130,8 +154,8 @@ bool XcbGlobalHotKeys::GrabAll(const Grab& grab) {
   for (const xcb_window_t root : RootWindows(connection_)) {
     for (const std::uint8_t code : grab.keycodes) {
       for (const std::uint16_t locks : LockCombinations()) {
-        cookies.push_back(xcb_grab_key_checked(connection_, 0, root, grab.modifierMask | locks, code,
-                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        cookies.push_back(xcb_grab_key_checked(connection_, 0, root, grab.modifierMask | locks,
+                                               code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
       }
     }
   }
@@ -157,7 +181,8 @@ void XcbGlobalHotKeys::UngrabAll(const Grab& grab) {
 
 bool XcbGlobalHotKeys::Register(int id, HotKey key) {
   Unregister(id);
-  Grab grab{KeycodesOf(connection_, KeysymOfVirtualKey(key.virtualKey)), XModifiersOf(key.modifiers)};
+  Grab grab{KeycodesOf(connection_, KeysymOfVirtualKey(key.virtualKey)),
+            XModifiersOf(key.modifiers)};
   if (grab.keycodes.empty() || !GrabAll(grab)) {
     xcb_flush(connection_);
     return false;
@@ -184,7 +209,8 @@ bool XcbGlobalHotKeys::nativeEventFilter(const QByteArray& eventType, void* mess
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7f) != XCB_KEY_PRESS) return false;
   const auto* press = static_cast<const xcb_key_press_event_t*>(message);
-  const std::uint16_t held = press->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
+  const std::uint16_t held =
+      press->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
   // Ids first, signals after: a receiver may register or unregister keys.
   std::vector<int> pressed;
   for (const auto& [id, grab] : grabs_) {

@@ -24,7 +24,8 @@ class TaskbarChoice final : public QObject {
 
   bool eventFilter(QObject*, QEvent* event) override {
     // The show event comes before the window is mapped: the state then goes in as a property.
-    if (event->type() == QEvent::Show) SetSkipTaskbar(window_, !shown_, SkipTaskbarMoment::BeforeMapping);
+    if (event->type() == QEvent::Show)
+      SetSkipTaskbar(window_, !shown_, SkipTaskbarMoment::BeforeMapping);
     return false;
   }
 

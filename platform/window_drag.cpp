@@ -50,7 +50,8 @@ void StartWindowDrag(QWidget* pressed, const QMouseEvent& press) {
   static QPointer<MouseFollower> following;
   if (following) return;
   QWidget* window = pressed->window();
-  if (press.button() == Qt::LeftButton && window->windowHandle() && window->windowHandle()->startSystemMove()) {
+  if (press.button() == Qt::LeftButton && window->windowHandle() &&
+      window->windowHandle()->startSystemMove()) {
     return;
   }
   following = new MouseFollower(window, press.globalPosition(), press.button());

@@ -28,7 +28,8 @@ inline int ShowVersion(const Tool& tool) {
 }
 
 inline int UsageError(const Tool& tool, const std::string& message) {
-  std::fprintf(stderr, "%s: %s (%s --help shows the usage)\n", tool.name, message.c_str(), tool.name);
+  std::fprintf(stderr, "%s: %s (%s --help shows the usage)\n", tool.name, message.c_str(),
+               tool.name);
   return kUsageError;
 }
 

@@ -48,7 +48,9 @@ void LookUp(benchmark::State& state, const char* utf8Input) {
 }
 
 // 16 characters, the input box's maximum, in five words and with one that is not listed.
-void BM_LookupDisplay_SixteenCharacters(benchmark::State& state) { LookUp(state, "郑码 学习 郑学人 输入法 汉字"); }
+void BM_LookupDisplay_SixteenCharacters(benchmark::State& state) {
+  LookUp(state, "郑码 学习 郑学人 输入法 汉字");
+}
 BENCHMARK(BM_LookupDisplay_SixteenCharacters);
 
 // One character with its roots: the three-line view.

@@ -24,7 +24,9 @@ namespace {
 
 class QuietHost : public TrainerHost {
  public:
-  MessageResult ShowMessageBox(std::string_view, MessageButtons) override { return MessageResult::Ok; }
+  MessageResult ShowMessageBox(std::string_view, MessageButtons) override {
+    return MessageResult::Ok;
+  }
   void ShowPlainMessage(std::string_view) override {}
   void FocusInput() override {}
   void ArrangeWindow() override {}
@@ -50,18 +52,21 @@ class SteppingClock : public TrainerClock {
 // A learner's document as a learner's years make it: all 34 units with 180 items each, and in
 // each unit's record 3,000 tests in the series entry and ten full reports.
 std::string LearnerDocumentXml() {
-  const std::string item = Utf8ToCp936("\" m=\"uggx\" s=\"字形记忆：左右结构\" a=\"联想记忆：郑重其事，码头\" t=\"");
+  const std::string item =
+      Utf8ToCp936("\" m=\"uggx\" s=\"字形记忆：左右结构\" a=\"联想记忆：郑重其事，码头\" t=\"");
   const std::string report = Utf8ToCp936(
       "　　学习单元：笔画            \t平均速度： 45字／分钟      \t测试时间：2024-05-01 10:00\r\n"
       "　　测试编号：12              \t最高速度： 60字／分钟      \t测试成绩： 40分\r\n"
       "　　测试数量：60              \t击键次数：457次　　　      \t评　　价：不错      \r\n"
       "　　测试用时：00:01:35        \t击键速度：7.6 键／秒");
-  std::string xml = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<User StatusName=\"Train\" Score=\"0\" "
-                    "Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
-                    "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\">\r\n<Libs>\r\n";
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<User StatusName=\"Train\" Score=\"0\" "
+      "Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+      "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\">\r\n<Libs>\r\n";
   int n = 0;
   for (const LibraryButton& unit : LibraryButtons()) {
-    xml += "<Lib LibName=\"" + unit.caption + "\" LibNo=\"" + std::to_string(unit.tag) + "\" Used=\"1\">\r\n";
+    xml += "<Lib LibName=\"" + unit.caption + "\" LibNo=\"" + std::to_string(unit.tag) +
+           "\" Used=\"1\">\r\n";
     for (int i = 0; i < 180; ++i, ++n) {
       char time[16];
       std::snprintf(time, sizeof time, "%x", 100 + (n * 7919) % 3000);
@@ -69,15 +74,18 @@ std::string LearnerDocumentXml() {
     }
     xml += "</Lib>\r\n";
   }
-  xml += "</Libs>\r\n<Train LibName=\"" + LibraryButtons()[0].caption + "\" TotalTime=\"123456\" Grade=\"5\">\r\n";
+  xml += "</Libs>\r\n<Train LibName=\"" + LibraryButtons()[0].caption +
+         "\" TotalTime=\"123456\" Grade=\"5\">\r\n";
   for (const LibraryButton& unit : LibraryButtons()) {
     xml += "<Lib LibName=\"" + unit.caption +
-           "\" UnitTime=\"0\" RecordSpeed=\"60\" Score=\"0\" WrongCount=\"5\" RightCount=\"900\" TestCount=\"3000\" "
+           "\" UnitTime=\"0\" RecordSpeed=\"60\" Score=\"0\" WrongCount=\"5\" RightCount=\"900\" "
+           "TestCount=\"3000\" "
            "LastSavePos=\"10\" RoundCount=\"9\" TailTrainMaxTimes=\"3\" TailTrainItemsCount=\"50\" "
            "TailTestItemsCount=\"150\">\r\n<Test No=\"0\">";
     for (int t = 0; t < 3000; ++t) xml += " 045 030 076";
     xml += "</Test>\r\n";
-    for (int slot = 1; slot <= 10; ++slot) xml += "<Test No=\"" + std::to_string(2990 + slot) + "\">" + report + "</Test>\r\n";
+    for (int slot = 1; slot <= 10; ++slot)
+      xml += "<Test No=\"" + std::to_string(2990 + slot) + "\">" + report + "</Test>\r\n";
     xml += "</Lib>\r\n";
   }
   return xml + "</Train>\r\n</User>\r\n";
@@ -109,7 +117,8 @@ DocumentFolder& Documents() {
 
 struct BenchTrainer {
   explicit BenchTrainer(const std::filesystem::path& folder)
-      : trainer(std::make_unique<Trainer>(host, clock, random, FoldersBesideProgram(folder, folder))) {}
+      : trainer(
+            std::make_unique<Trainer>(host, clock, random, FoldersBesideProgram(folder, folder))) {}
   QuietHost host;
   SteppingClock clock;
   SeededRandom random{42};
@@ -142,8 +151,8 @@ BENCHMARK(BM_SaveUserDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The peer: libxml2's parser on the same plain XML, as its command-line tool runs it.
 void BM_XmllintNoout(benchmark::State& state) {
   const std::string file = (Documents().folder / "plain.xml").string();
-  char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"), const_cast<char*>(file.c_str()),
-                  nullptr};
+  char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"),
+                  const_cast<char*>(file.c_str()), nullptr};
   for (auto _ : state) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xmllint", nullptr, nullptr, argv, environ) != 0) {
@@ -162,9 +171,11 @@ BENCHMARK(BM_XmllintNoout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A root unit whose every item has the code "a", in a pass that never ends.
 std::string DrillDocumentXml(int items) {
-  std::string xml = "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
-                    "WindowsLayout=\"1\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs>"
-                    "<Lib LibName=\"u\" LibNo=\"0\" Used=\"1\">";
+  std::string xml =
+      "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" "
+      "ShowSimilarRoot=\"0\" "
+      "WindowsLayout=\"1\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs>"
+      "<Lib LibName=\"u\" LibNo=\"0\" Used=\"1\">";
   for (int i = 0; i < items; ++i) {
     char time[16];
     std::snprintf(time, sizeof time, "%x", (i * 7919) % 5000);
@@ -190,7 +201,8 @@ struct DrillFolder {
 
 // A trainer drilling a library of `items` items in passes of `passLength` presentations.
 struct OpenDrill {
-  OpenDrill(int items, std::int32_t passLength) : folder(items), bench(folder.folder), trainer(*bench.trainer) {
+  OpenDrill(int items, std::int32_t passLength)
+      : folder(items), bench(folder.folder), trainer(*bench.trainer) {
     trainer.FormCreate();
     trainer.ApplySelectedLibrary();
     trainer.items.TailTrainItemsCount() = passLength;
@@ -215,7 +227,8 @@ void BM_CheckAnswer(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  if (t.Figures().RightCount() < state.iterations()) state.SkipWithError("the answers were not judged right");
+  if (t.Figures().RightCount() < state.iterations())
+    state.SkipWithError("the answers were not judged right");
 }
 BENCHMARK(BM_CheckAnswer)->Unit(benchmark::kMicrosecond);
 

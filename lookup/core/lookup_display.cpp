@@ -30,10 +30,13 @@ void LookupDisplay::Lookup(std::string_view input, bool monitor, bool upperCase)
   wide_ = false;
   if (input.empty()) {
     codeBox_.text.clear();
-  } else if (const DecompEntry* entry = (!monitor && input.size() == 2) ? decomps_.DecompOf(input) : nullptr) {
+  } else if (const DecompEntry* entry =
+                 (!monitor && input.size() == 2) ? decomps_.DecompOf(input) : nullptr) {
     ShowSingleCharacter(input, *entry);
   } else {
-    LookUpWords(codes_, input, [this](std::string_view text, std::string_view code) { AddResultLine(text, code); });
+    LookUpWords(codes_, input, [this](std::string_view text, std::string_view code) {
+      AddResultLine(text, code);
+    });
     ShowResultList(monitor);
   }
   SetAsciiCase(codeBox_.text, upperCase);

@@ -10,7 +10,8 @@ LookupMenu::LookupMenu(SettingsFile& settings)
       showCaption_(Utf8ToCp936("显示查询窗口(&T)")),
       hideCaption_(Utf8ToCp936("隐藏查询窗口(&T)")) {}
 
-StoredPlacement LookupMenu::LoadSettings(const std::filesystem::path& path, const NewSettingsGeometry& geometry) {
+StoredPlacement LookupMenu::LoadSettings(const std::filesystem::path& path,
+                                         const NewSettingsGeometry& geometry) {
   settings_.Open(path, geometry);
   StoredPlacement placement;
   if (!(placement.left = settings_.ReadInt("Left"))) return placement;

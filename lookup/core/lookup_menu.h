@@ -24,7 +24,8 @@ class LookupMenu {
   // Opens or creates the settings file, then applies, in order, Left, Top, StayOnTop (through
   // the stay-on-top command), UpCase and Monitor (through the monitor command). The first
   // attribute that is missing or not a decimal integer ends the reading quietly.
-  StoredPlacement LoadSettings(const std::filesystem::path& path, const NewSettingsGeometry& geometry);
+  StoredPlacement LoadSettings(const std::filesystem::path& path,
+                               const NewSettingsGeometry& geometry);
 
   bool stayOnTop() const { return stayOnTop_; }  // N2
   bool upperCase() const { return upperCase_; }  // N6

@@ -32,7 +32,8 @@ void SettingsFile::Open(const std::filesystem::path& path, const NewSettingsGeom
   }
   // The text is code page 936; read as UTF-8 it passes through byte for byte.
   std::optional<std::string> bytes = ReadWholeFile(path);
-  if (bytes && document_.load_buffer(bytes->data(), bytes->size(), kParseOptions, pugi::encoding_utf8)) {
+  if (bytes &&
+      document_.load_buffer(bytes->data(), bytes->size(), kParseOptions, pugi::encoding_utf8)) {
     loadedFromDisk_ = true;
     onDisk_ = std::move(*bytes);
   } else {
@@ -57,7 +58,9 @@ void SettingsFile::CreateNew(const NewSettingsGeometry& geometry) {
   add("ShowWindow", Utf8ToCp936("显示查询窗口(&T)"));
 }
 
-pugi::xml_node SettingsFile::SettingElement() const { return document_.document_element().child("Setting"); }
+pugi::xml_node SettingsFile::SettingElement() const {
+  return document_.document_element().child("Setting");
+}
 
 std::optional<int> SettingsFile::ReadInt(const char* name) const {
   const pugi::xml_attribute attribute = SettingElement().attribute(name);
@@ -89,7 +92,8 @@ bool SettingsFile::Save() {
   if (unreadable_ || path_.empty()) return false;
   std::ostringstream out;
   // The document's own declaration (gb2312) is kept; none is invented for a file without one.
-  document_.save(out, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+  document_.save(out, "\t", pugi::format_default | pugi::format_no_declaration,
+                 pugi::encoding_utf8);
   std::string text = std::move(out).str();
   // Each start saves through its commands; a flushed write that changes nothing would only
   // slow the start.

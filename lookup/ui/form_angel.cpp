@@ -53,7 +53,8 @@ void TFormAngel::LoadHelpText(const std::filesystem::path& programFolder) {
     return;
   }
   QStringList lines;
-  ForEachLine(*bytes, [&](std::string_view line) { lines << FromCp936(line, LineBreaks::kCrLfAsLf); });
+  ForEachLine(*bytes,
+              [&](std::string_view line) { lines << FromCp936(line, LineBreaks::kCrLfAsLf); });
   helpText_ = lines.join(QLatin1Char('\n'));
 }
 

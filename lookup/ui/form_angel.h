@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
-
 #include <memory>
 
 #include "lookup/core/dictionary.h"
@@ -21,7 +20,9 @@ class TFormAngel : public QWidget {
  public:
   explicit TFormAngel(const std::filesystem::path& programFolder);
 
-  void TakeDictionary(std::unique_ptr<Dictionary> dictionary) { dictionary_ = std::move(dictionary); }
+  void TakeDictionary(std::unique_ptr<Dictionary> dictionary) {
+    dictionary_ = std::move(dictionary);
+  }
 
   const CodeTable& codeTable() const { return dictionary_->codes; }
   const DecompTable& decompTable() const { return dictionary_->decomps; }

@@ -50,7 +50,8 @@ QFont SongFont(int pixels, bool bold = false) {
   return font;
 }
 
-QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font) {
+QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                   const QFont& font) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setGeometry(geometry);
@@ -84,7 +85,8 @@ void StyleBox(QTextEdit* box) {
 
 }  // namespace
 
-TFormMain::TFormMain(const std::filesystem::path& programFolder, const std::filesystem::path& settingsFile)
+TFormMain::TFormMain(const std::filesystem::path& programFolder,
+                     const std::filesystem::path& settingsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint), programFolder_(programFolder), menu_(settings_) {
   setObjectName(QStringLiteral("TFormMain"));
   setWindowTitle(QStringLiteral("青禾学苑 编码查询"));
@@ -123,11 +125,15 @@ void TFormMain::CreateContents() {
   centred.setAlignment(Qt::AlignHCenter);
   RichEditHz->document()->setDefaultTextOption(centred);
   connect(RichEditHz, &LimitedTextEdit::KeyReleased, this,
-          [this](int qtKey, Qt::KeyboardModifiers modifiers) { RichEditHzKeyUp(VirtualKeyFromQt(qtKey, modifiers)); });
-  connect(RichEditHz, &LimitedTextEdit::TextCommitted, this, [this] { RichEditHzKeyUp(kProcessKey); });
+          [this](int qtKey, Qt::KeyboardModifiers modifiers) {
+            RichEditHzKeyUp(VirtualKeyFromQt(qtKey, modifiers));
+          });
+  connect(RichEditHz, &LimitedTextEdit::TextCommitted, this,
+          [this] { RichEditHzKeyUp(kProcessKey); });
 
   ApplyGeometry();
-  for (QWidget* box : {static_cast<QWidget*>(RichEditBm), static_cast<QWidget*>(RichEditHz)}) box->show();
+  for (QWidget* box : {static_cast<QWidget*>(RichEditBm), static_cast<QWidget*>(RichEditHz)})
+    box->show();
   // Typing starts in the input box.
   RichEditHz->setFocus();
 }
@@ -159,7 +165,8 @@ void TFormMain::CreateControls() {
   strip.setColor(QPalette::Window, kStripBlue);
   Panel1->setPalette(strip);
 
-  LabelTitle = WhiteLabel(Panel1, "LabelTitle", QStringLiteral("青禾学苑"), {6, 17, 15, 60}, SongFont(15));
+  LabelTitle =
+      WhiteLabel(Panel1, "LabelTitle", QStringLiteral("青禾学苑"), {6, 17, 15, 60}, SongFont(15));
   LabelTitle->setWordWrap(true);
   Label1 = WhiteLabel(Panel1, "Label1", QStringLiteral("郑"), {7, 13, 12, 12}, SongFont(12));
   Label1->setCursor(Qt::PointingHandCursor);
@@ -280,7 +287,9 @@ void TFormMain::FocusInputIfVisible() {
   if (isVisible()) RichEditHz->setFocus();
 }
 
-std::string TFormMain::InputText() const { return ToCp936(RichEditHz->toPlainText(), LineBreaks::kCrLfAsLf); }
+std::string TFormMain::InputText() const {
+  return ToCp936(RichEditHz->toPlainText(), LineBreaks::kCrLfAsLf);
+}
 
 void TFormMain::PasteClipboardIntoInput() {
   // The box keeps what fits of it. The text is cut before the box takes it in: laying out
@@ -300,8 +309,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* release = static_cast<QMouseEvent*>(event);
     if (onCodeBox) RichEditBmMouseUp();
-    const bool opensMenu = onCodeBox || watched == LabelTitle || watched == Label1 || watched == Label3;
-    if (opensMenu && release->button() == Qt::RightButton) PopupMenu1->popup(release->globalPosition().toPoint());
+    const bool opensMenu =
+        onCodeBox || watched == LabelTitle || watched == Label1 || watched == Label3;
+    if (opensMenu && release->button() == Qt::RightButton)
+      PopupMenu1->popup(release->globalPosition().toPoint());
   }
   return false;
 }
@@ -329,7 +340,8 @@ void TFormMain::RichEditBmMouseUp() { menu_.RecordTop(y()); }
 
 void TFormMain::RichEditHzKeyUp(int key) {
   if (key == vk::kReturn) {
-    RichEditHz->SetTextWithCaretAtEnd(FromCp936(LookupDisplay::TidyInput(InputText()), LineBreaks::kCrLfAsLf));
+    RichEditHz->SetTextWithCaretAtEnd(
+        FromCp936(LookupDisplay::TidyInput(InputText()), LineBreaks::kCrLfAsLf));
     return;
   }
   if (!display_) return;
@@ -342,7 +354,8 @@ void TFormMain::RichEditHzKeyUp(int key) {
     ApplyGeometry();
   }
   ListBox->clear();
-  for (const std::string& line : display_->resultList()) ListBox->addItem(FromCp936(line, LineBreaks::kCrLfAsLf));
+  for (const std::string& line : display_->resultList())
+    ListBox->addItem(FromCp936(line, LineBreaks::kCrLfAsLf));
   ShowCodeBox(display_->codeBox());
 }
 

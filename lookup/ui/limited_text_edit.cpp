@@ -21,7 +21,8 @@ int CharacterCount(const QString& text) {
 
 }  // namespace
 
-LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget* parent) : QTextEdit(parent), maxLength_(maxLength) {
+LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget* parent)
+    : QTextEdit(parent), maxLength_(maxLength) {
   setAcceptRichText(false);
   // The box is one line high: wrapped text would push its first line out of sight.
   setLineWrapMode(QTextEdit::NoWrap);
@@ -59,7 +60,8 @@ void LimitedTextEdit::CutToMaxLength(int position, int added) {
   int cutStart = insertedEnd;
   for (; excess > 0 && cutStart > 0; --excess) {
     --cutStart;
-    if (cutStart > 0 && text[cutStart].isLowSurrogate() && text[cutStart - 1].isHighSurrogate()) --cutStart;
+    if (cutStart > 0 && text[cutStart].isLowSurrogate() && text[cutStart - 1].isHighSurrogate())
+      --cutStart;
   }
   QTextCursor cursor(document());
   cursor.setPosition(cutStart);

@@ -48,11 +48,12 @@ int main(int argc, char** argv) {
     // The strip works without its settings file; the learner is told that they are not kept.
     const std::optional<zm::FolderProblem> settingsProblem = zm::PrepareSettingsFolder(folders);
     if (settingsProblem) {
-      QMessageBox::warning(nullptr, QStringLiteral("codepeek"),
-                           zm::FolderProblemText(*settingsProblem) + QStringLiteral("\n本次的设置不会被保存。"));
+      QMessageBox::warning(
+          nullptr, QStringLiteral("codepeek"),
+          zm::FolderProblemText(*settingsProblem) + QStringLiteral("\n本次的设置不会被保存。"));
     }
     zm::TFormMain main(programFolder, folders.settings.empty() ? std::filesystem::path()
-                                                              : folders.settings / "codepeek.ini");
+                                                               : folders.settings / "codepeek.ini");
     zm::TFormAngel angel(programFolder);
     if (!angel.helpError().isEmpty()) {
       QMessageBox::critical(nullptr, QStringLiteral("codepeek"), angel.helpError());
@@ -75,12 +76,14 @@ int main(int argc, char** argv) {
       } catch (const std::exception& error) {
         load.error = error.what();
       }
-      QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(load.error.c_str()));
+      QMessageBox::critical(nullptr, QStringLiteral("codepeek"),
+                            QString::fromLocal8Bit(load.error.c_str()));
     });
     arrival.setFuture(QtConcurrent::run(LoadInBackground, programFolder));
     return QApplication::exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QString::fromLocal8Bit(error.what()));
+    QMessageBox::critical(nullptr, QStringLiteral("codepeek"),
+                          QString::fromLocal8Bit(error.what()));
     return 1;
   }
 }

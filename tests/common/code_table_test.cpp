@@ -44,14 +44,15 @@ TEST(HashKey, EveryHashFoldsIntoTheTable) {
 
 TEST(CodeTable, LineAndFieldRules) {
   CodeTable table;
-  table.LoadFromText(G("郑\tugy uagy\r\n"
-                       "码\tgxv\n"
-                       "空码\t\r"
-                       "无表\n"
-                       "表\ta\tb\r\n"
-                       "\n"
-                       "郑\tzzzz\n"
-                       "ab\tlast line without break"));
+  table.LoadFromText(
+      G("郑\tugy uagy\r\n"
+        "码\tgxv\n"
+        "空码\t\r"
+        "无表\n"
+        "表\ta\tb\r\n"
+        "\n"
+        "郑\tzzzz\n"
+        "ab\tlast line without break"));
   struct Case {
     std::string key;
     std::optional<std::string> code;
@@ -59,10 +60,10 @@ TEST(CodeTable, LineAndFieldRules) {
   const Case cases[] = {
       {G("郑"), "ugy uagy"},  // the first line of a key wins
       {G("码"), "gxv"},
-      {G("空码"), ""},  // ends right after its TAB: found, with an empty code
-      {G("无表"), ""},  // no TAB at all: the same
+      {G("空码"), ""},    // ends right after its TAB: found, with an empty code
+      {G("无表"), ""},    // no TAB at all: the same
       {G("表"), "a\tb"},  // later TABs belong to the code
-      {"", ""},             // the empty line is an entry too
+      {"", ""},           // the empty line is an entry too
       {"ab", "last line without break"},
       {G("郑 "), std::nullopt},  // lookups are exact
       {"AB", std::nullopt},

@@ -1,6 +1,7 @@
+#include "common/cp936_text.h"
+
 #include <gtest/gtest.h>
 
-#include "common/cp936_text.h"
 #include "tests/support/test_support.h"
 
 namespace zm {

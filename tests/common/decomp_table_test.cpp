@@ -12,15 +12,16 @@ using test::G;
 class Decomp : public testing::Test {
  protected:
   void SetUp() override {
-    table.LoadFromText(G("郑\t关丨\tua uh\r\n"
-                         "码\t石马\tga gx\n"
-                         "码\t石马二\tgb\n"   // the last line of a character wins
-                         "一x\t一\n"          // text before the first TAB is ignored; no codes
-                         "丨\n"               // no TAB: both texts empty
-                         "\n"                 // no character: no slot
-                         "a\tascii\tx\n"      // outside the table's range
-                         "\xE9\xBE\xA3\tlast slot\tz\n"     // U+9FA3, the last slot
-                         "\xE9\xBE\xA4\toutside\tq\n"));    // U+9FA4 has no slot
+    table.LoadFromText(
+        G("郑\t关丨\tua uh\r\n"
+          "码\t石马\tga gx\n"
+          "码\t石马二\tgb\n"               // the last line of a character wins
+          "一x\t一\n"                      // text before the first TAB is ignored; no codes
+          "丨\n"                           // no TAB: both texts empty
+          "\n"                             // no character: no slot
+          "a\tascii\tx\n"                  // outside the table's range
+          "\xE9\xBE\xA3\tlast slot\tz\n"   // U+9FA3, the last slot
+          "\xE9\xBE\xA4\toutside\tq\n"));  // U+9FA4 has no slot
   }
   DecompTable table;
 };

@@ -46,7 +46,8 @@ TEST(KeyStream, GrowsForLongerTextsWithTheSameKeysAsTheGenerator) {
   KeyStream stream;
   // Each text longer than the ones before, across the steps in which the stream grows, and
   // then shorter ones again from the start of the stream.
-  for (const std::size_t n : {0u, 1u, 2u, 3u, 4u, 1000u, 196608u, 196609u, 600001u, 2999999u, 5u, 196610u}) {
+  for (const std::size_t n :
+       {0u, 1u, 2u, 3u, 4u, 1000u, 196608u, 196609u, 600001u, 2999999u, 5u, 196610u}) {
     const std::string plain = SomeText(n, static_cast<unsigned>(n));
     ASSERT_TRUE(Applied(stream, plain) == StepByStep(plain)) << n << " bytes";
     ASSERT_GE(stream.Length(), n);

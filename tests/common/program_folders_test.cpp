@@ -104,19 +104,22 @@ TEST(ProgramFoldersTest, XdgVariablesAreUsedOnlyWhenAbsolute) {
       {"absolute", own, t.dir / "own/qinghe", t.dir / "own/qinghe"},
   };
   for (const Case& c : cases) {
-    const ProgramFolders folders = FindProgramFolders(t.installedBin, t.current, {t.home.string(), c.variable, c.variable});
+    const ProgramFolders folders =
+        FindProgramFolders(t.installedBin, t.current, {t.home.string(), c.variable, c.variable});
     EXPECT_EQ(folders.learner, c.data) << c.what;
     EXPECT_EQ(folders.settings, c.config) << c.what;
   }
   // The XDG folders alone suffice without a home.
-  const ProgramFolders noHome = FindProgramFolders(t.installedBin, t.current, {std::nullopt, own, own});
+  const ProgramFolders noHome =
+      FindProgramFolders(t.installedBin, t.current, {std::nullopt, own, own});
   EXPECT_EQ(noHome.learner, t.dir / "own/qinghe");
   EXPECT_EQ(noHome.settings, t.dir / "own/qinghe");
 }
 
 TEST(ProgramFoldersTest, ProcessEnvironmentTellsUnsetFromEmpty) {
   const char* saved = std::getenv("XDG_CONFIG_HOME");
-  const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+  const std::optional<std::string> before =
+      saved ? std::optional<std::string>(saved) : std::nullopt;
   ::setenv("XDG_CONFIG_HOME", "", 1);
   EXPECT_EQ(UserEnvironment::OfProcess().configHome, std::optional<std::string>(""));
   ::unsetenv("XDG_CONFIG_HOME");
@@ -161,10 +164,12 @@ TEST(ProgramFoldersTest, MissingOrUnusableHomeIsToldAndNothingIsWritten) {
       {"HOME unset", std::nullopt, {}},
       {"HOME empty", "", {}},
       {"HOME relative", "home/learner", {}},
-      {"HOME below a file", (t.dir / "a-file/home").string(), t.dir / "a-file/home/.local/share/qinghe/users"},
+      {"HOME below a file", (t.dir / "a-file/home").string(),
+       t.dir / "a-file/home/.local/share/qinghe/users"},
   };
   for (const Case& c : cases) {
-    const ProgramFolders folders = FindProgramFolders(t.installedBin, t.current, {c.home, std::nullopt, std::nullopt});
+    const ProgramFolders folders =
+        FindProgramFolders(t.installedBin, t.current, {c.home, std::nullopt, std::nullopt});
     const std::optional<FolderProblem> learner = PrepareLearnerFolder(folders);
     ASSERT_TRUE(learner) << c.what;
     EXPECT_EQ(learner->folder, c.toldFolder) << c.what;

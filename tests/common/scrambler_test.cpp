@@ -112,7 +112,8 @@ TEST_F(Scrambler, WriteRemovesTemporariesAKilledWriteOfTheSameFileLeft) {
     ASSERT_TRUE(WriteFileAtomically(dir / name, "x"));
   ASSERT_TRUE(WriteScrambled(state, dir / "doc", "new"));
   std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.insert(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    names.insert(e.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"doc", ".doc.bak", ".other.a1B2c3", "doc.a1B2c3"}));
 }
 

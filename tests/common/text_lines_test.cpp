@@ -25,14 +25,14 @@ TEST(ForEachLine, BreaksAtCrLfAndCrLfAlike) {
       {"", {}},
       {"a", {"a"}},
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-      {"a\r\n", {"a"}},                  // no line after the last break
+      {"a\r\n", {"a"}},  // no line after the last break
       {"\n", {""}},
       {"\r\n\r\n", {"", ""}},
-      {"a\r\r\nb", {"a", "", "b"}},      // CR, then CR LF
-      {"a\n\rb", {"a", "", "b"}},        // LF, then CR: two breaks
+      {"a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
+      {"a\n\rb", {"a", "", "b"}},    // LF, then CR: two breaks
       {"a\rb\r", {"a", "b"}},
       {"key\tcode\r\nk2\t\r\n", {"key\tcode", "k2\t"}},
-      {"a\nb\0c\nd"s, {"a", "b"}},       // the text ends at its first NUL
+      {"a\nb\0c\nd"s, {"a", "b"}},  // the text ends at its first NUL
       {"\0a"s, {}},
   };
   for (const Case& c : cases) {

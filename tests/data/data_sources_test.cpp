@@ -17,7 +17,8 @@
 namespace zm::data {
 namespace {
 
-std::filesystem::path WriteFile(const test::TempDir& dir, const std::string& name, const std::string& text) {
+std::filesystem::path WriteFile(const test::TempDir& dir, const std::string& name,
+                                const std::string& text) {
   const std::filesystem::path path = dir / name;
   std::ofstream(path) << text;
   return path;
@@ -54,18 +55,21 @@ TEST(DataSources, MalformedLinesNameTheirFileAndLine) {
   };
   const auto readRoots = [](const std::filesystem::path& p) { RootsTable::Read(p); };
   const Case cases[] = {
-      {"roots.txt", "一\ta\t笔画\n木\tF\t第一主根\n", readRoots},      // code not lower case
-      {"roots.txt", "一\ta\t笔画\n木\tf\t主根\n", readRoots},          // unknown class
-      {"roots.txt", "一\ta\t笔画\n木木\tf\t第一主根\n", readRoots},    // two characters
-      {"roots.txt", "一\ta\t笔画\n一\ta\t笔画\n", readRoots},          // listed twice
-      {"roots.txt", "一\ta\t笔画\n木\tf\n", readRoots},                // missing field
-      {"components.txt", "林\t木木\n李\n", [](const std::filesystem::path& p) { ReadComponents(p); }},
-      {"help.txt", "@topic 甲\n@entry 乙\n文字\n", [](const std::filesystem::path& p) { ReadHelpSections(p, "topic"); }},
+      {"roots.txt", "一\ta\t笔画\n木\tF\t第一主根\n", readRoots},    // code not lower case
+      {"roots.txt", "一\ta\t笔画\n木\tf\t主根\n", readRoots},        // unknown class
+      {"roots.txt", "一\ta\t笔画\n木木\tf\t第一主根\n", readRoots},  // two characters
+      {"roots.txt", "一\ta\t笔画\n一\ta\t笔画\n", readRoots},        // listed twice
+      {"roots.txt", "一\ta\t笔画\n木\tf\n", readRoots},              // missing field
+      {"components.txt", "林\t木木\n李\n",
+       [](const std::filesystem::path& p) { ReadComponents(p); }},
+      {"help.txt", "@topic 甲\n@entry 乙\n文字\n",
+       [](const std::filesystem::path& p) { ReadHelpSections(p, "topic"); }},
   };
   for (const Case& c : cases) {
     const std::filesystem::path path = WriteFile(dir, c.file, c.text);
     const std::string message = ErrorOf([&] { c.read(path); });
-    EXPECT_NE(message.find(path.string() + ":2:"), std::string::npos) << c.text << " -> " << message;
+    EXPECT_NE(message.find(path.string() + ":2:"), std::string::npos)
+        << c.text << " -> " << message;
   }
   const std::filesystem::path noTopic = WriteFile(dir, "help.txt", "文字\n");
   EXPECT_NE(ErrorOf([&] { ReadHelpSections(noTopic, "topic"); }).find(":1:"), std::string::npos);
@@ -83,7 +87,8 @@ TEST(DataSources, DecompositionKeepsOnlySplitsThatGiveTheTableCode) {
       {"c", 3, {"林", "木杍"}},
       {"c", 4, {"杍", "杍"}},  // a character made of itself must not hang the search
   });
-  const auto d = DecomposeCharacters(roots, components, index, DecompositionCheck(index, nullptr, nullptr));
+  const auto d =
+      DecomposeCharacters(roots, components, index, DecompositionCheck(index, nullptr, nullptr));
   ASSERT_TRUE(d.count("李"));
   EXPECT_EQ(RootsText(d.at("李")), "木子");
   EXPECT_EQ(BaseCodesText(d.at("李")), "f ya");
@@ -109,7 +114,8 @@ TEST(DataSources, AnUnlistedPartIsExpandedIntoTheLineVerifiedElsewhere) {
   // 林 found elsewhere (by the search from the characters' structure); 木 is given too and must
   // not come back.
   std::map<std::string, Decomposition> verified;
-  verified["林"] = Decomposition{{RootUse{"木", roots.Find("木")}, RootUse{"木", roots.Find("木")}}, "ffvv"};
+  verified["林"] =
+      Decomposition{{RootUse{"木", roots.Find("木")}, RootUse{"木", roots.Find("木")}}, "ffvv"};
   verified["木"] = Decomposition{{RootUse{"木", roots.Find("木")}}, "fa"};
   const auto d = DecomposeCharacters(roots, components, index, check, verified);
   ASSERT_TRUE(d.count("森"));
@@ -135,11 +141,17 @@ TEST(DataSources, UnitRulesFillUnitsAndRefuseEmptyOnes) {
   EXPECT_EQ(units[0].items[1].a, "绞丝旁。");
   EXPECT_EQ(units[1].items.size(), 1u);  // 一 a
 
-  const std::string empty = ErrorOf([&] { BuildUnitLibraries({{"units.txt", 7, {"空", "0", "split 5+"}}}, sources); });
+  const std::string empty = ErrorOf([&] {
+    BuildUnitLibraries({{"units.txt", 7, {"空", "0", "split 5+"}}}, sources);
+  });
   EXPECT_NE(empty.find("units.txt:7:"), std::string::npos) << empty;
-  const std::string unknown = ErrorOf([&] { BuildUnitLibraries({{"units.txt", 3, {"甲", "0", "magic"}}}, sources); });
+  const std::string unknown = ErrorOf([&] {
+    BuildUnitLibraries({{"units.txt", 3, {"甲", "0", "magic"}}}, sources);
+  });
   EXPECT_NE(unknown.find("units.txt:3: unknown rule magic"), std::string::npos) << unknown;
-  const std::string badNo = ErrorOf([&] { BuildUnitLibraries({{"units.txt", 4, {"甲", "x", "short 1"}}}, sources); });
+  const std::string badNo = ErrorOf([&] {
+    BuildUnitLibraries({{"units.txt", 4, {"甲", "x", "short 1"}}}, sources);
+  });
   EXPECT_NE(badNo.find("units.txt:4:"), std::string::npos) << badNo;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/code_table.h"
-#include "tools/zmdata/code_table_builder.h"
 #include "tests/support/test_support.h"
+#include "tools/zmdata/code_table_builder.h"
 
 namespace zm::data {
 namespace {
@@ -67,8 +67,8 @@ TEST(CodeTableBuilder, AllCodesOfAKeyShortestFirstWithoutDuplicates) {
 TEST(CodeTableBuilder, KeysGb18030CannotEncodeAreLeftOutNotWrittenAsQuestionMarks) {
   // Debian's table has a few keys in the Private Use Area, such as U+E82B (ciaa) and U+E816
   // (gdaa), which GB18030 as glibc has it does not encode; a real "?" key stays.
-  const CodeTableText built =
-      BuildCodeTableText(ParseDebianTable("[Data]\nciaa \uE82B\nugy 郑\ngdaa \uE816\nqq ?\nciaa \uE82B\n"));
+  const CodeTableText built = BuildCodeTableText(
+      ParseDebianTable("[Data]\nciaa \uE82B\nugy 郑\ngdaa \uE816\nqq ?\nciaa \uE82B\n"));
   EXPECT_EQ(built.skippedKeys, (std::vector<std::string>{"\uE82B", "\uE816"}));
   CodeTable table;
   table.LoadFromText(built.text);

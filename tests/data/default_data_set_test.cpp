@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <pugixml.hpp>
-
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -34,19 +33,43 @@ const std::filesystem::path kDataSrc = ZM_DATA_SRC;
 
 // The library panel: every caption with its help key.
 const std::vector<std::pair<std::string, std::string>> kPanel = {
-    {"笔画", "笔画"}, {"第一主根", "第一主根"}, {"第二主根", "第二主根"}, {"副根", "副根"},
-    {"一基根字", "一基根字规则"}, {"二基根字", "二基根字规则"}, {"三基根字", "三基根字规则"},
-    {"四基根字", "多基根字规则"}, {"多基根字", "多基根字规则"}, {"二字词　", "二字词规则"},
-    {"三字词　", "三字词规则"}, {"多字词　", "多字词规则"}, {"一级简码", "一级简码"},
-    {"二级简码-字", "二级简码字"}, {"三级简码字一", "三级简码"}, {"三级简码字二", "三级简码"},
-    {"标准码单字一", "标准码单字"}, {"标准码单字二", "标准码单字"}, {"二级简码-词", "二级简码词"},
-    {"二字词", "词汇单元"}, {"三字词", "词汇单元"}, {"四字词", "词汇单元"}, {"多字词", "词汇单元"},
-    {"第一二主根", "组合单元"}, {"全部字根", "组合单元"}, {"一二级简码字", "组合单元"},
-    {"一二级简码字词", "组合单元"}, {"常用字一", "高频字"}, {"常用字二", "高频字"},
-    {"１７４２冠军字", "提速单元"}, {"常用构词字编码", "高频词"}, {"常用词一", "高频词"},
-    {"常用词二", "高频词"}, {"核心常用字词", "高频词"},
+    {"笔画", "笔画"},
+    {"第一主根", "第一主根"},
+    {"第二主根", "第二主根"},
+    {"副根", "副根"},
+    {"一基根字", "一基根字规则"},
+    {"二基根字", "二基根字规则"},
+    {"三基根字", "三基根字规则"},
+    {"四基根字", "多基根字规则"},
+    {"多基根字", "多基根字规则"},
+    {"二字词　", "二字词规则"},
+    {"三字词　", "三字词规则"},
+    {"多字词　", "多字词规则"},
+    {"一级简码", "一级简码"},
+    {"二级简码-字", "二级简码字"},
+    {"三级简码字一", "三级简码"},
+    {"三级简码字二", "三级简码"},
+    {"标准码单字一", "标准码单字"},
+    {"标准码单字二", "标准码单字"},
+    {"二级简码-词", "二级简码词"},
+    {"二字词", "词汇单元"},
+    {"三字词", "词汇单元"},
+    {"四字词", "词汇单元"},
+    {"多字词", "词汇单元"},
+    {"第一二主根", "组合单元"},
+    {"全部字根", "组合单元"},
+    {"一二级简码字", "组合单元"},
+    {"一二级简码字词", "组合单元"},
+    {"常用字一", "高频字"},
+    {"常用字二", "高频字"},
+    {"１７４２冠军字", "提速单元"},
+    {"常用构词字编码", "高频词"},
+    {"常用词一", "高频词"},
+    {"常用词二", "高频词"},
+    {"核心常用字词", "高频词"},
 };
-const std::set<std::string> kRootUnits = {"笔画", "第一主根", "第二主根", "副根", "第一二主根", "全部字根"};
+const std::set<std::string> kRootUnits = {"笔画", "第一主根",   "第二主根",
+                                          "副根", "第一二主根", "全部字根"};
 const std::string kBuildingUnit = "常用构词字编码";
 
 class DefaultDataSet : public ::testing::Test {
@@ -56,7 +79,8 @@ class DefaultDataSet : public ::testing::Test {
     index_ = new TableIndex(*table_);
     roots_ = new RootsTable(RootsTable::Read(kDataSrc / "roots.txt"));
     ScramblerState state;
-    const std::optional<std::string> user = ReadScrambled(state, kProgramDir / "users" / "user0.dat");
+    const std::optional<std::string> user =
+        ReadScrambled(state, kProgramDir / "users" / "user0.dat");
     ASSERT_TRUE(user);
     user_ = new pugi::xml_document;
     const std::string utf8 = Cp936ToUtf8(*user);
@@ -70,7 +94,8 @@ class DefaultDataSet : public ::testing::Test {
   }
 
   static pugi::xml_node LibDef(const std::string& name) {
-    return user_->document_element().child("Libs").find_child_by_attribute("Lib", "LibName", name.c_str());
+    return user_->document_element().child("Libs").find_child_by_attribute("Lib", "LibName",
+                                                                           name.c_str());
   }
 
   static DebianTable* table_;
@@ -86,8 +111,9 @@ pugi::xml_document* DefaultDataSet::user_ = nullptr;
 
 TEST_F(DefaultDataSet, EveryPanelCaptionHasAFilledLibraryAndUnits10To19TheirTestVariant) {
   const pugi::xml_node root = user_->document_element();
-  for (const char* attribute : {"StatusName", "Score", "Date", "HotKey", "ShowSimilarRoot", "WindowsLayout",
-                                "AutoTailTrainCount", "ShowHitSpeed", "DisplayType", "LibNo"}) {
+  for (const char* attribute :
+       {"StatusName", "Score", "Date", "HotKey", "ShowSimilarRoot", "WindowsLayout",
+        "AutoTailTrainCount", "ShowHitSpeed", "DisplayType", "LibNo"}) {
     EXPECT_TRUE(root.attribute(attribute)) << attribute;
   }
   EXPECT_STREQ(root.attribute("StatusName").value(), "Train");
@@ -107,16 +133,19 @@ TEST_F(DefaultDataSet, EveryPanelCaptionHasAFilledLibraryAndUnits10To19TheirTest
     EXPECT_LE(items, 50000) << caption;
     for (const pugi::xml_node item : lib.children()) {
       ASSERT_TRUE(item.attribute("c")) << caption;
-      ASSERT_TRUE(std::string(item.attribute("t").value()).find_first_not_of("0123456789ABCDEFabcdef") ==
-                  std::string::npos);
+      ASSERT_TRUE(
+          std::string(item.attribute("t").value()).find_first_not_of("0123456789ABCDEFabcdef") ==
+          std::string::npos);
     }
     const int libNo = lib.attribute("LibNo").as_int(-1);
     EXPECT_GE(libNo, 0) << caption;
     const pugi::xml_node variant = LibDef(caption + "　");
     if (libNo >= 10 && libNo <= 19) {
       ASSERT_TRUE(variant) << caption;
-      EXPECT_EQ(std::distance(variant.children().begin(), variant.children().end()), items) << caption;
-    } else if (std::none_of(kPanel.begin(), kPanel.end(), [&](const auto& p) { return p.first == caption + "　"; })) {
+      EXPECT_EQ(std::distance(variant.children().begin(), variant.children().end()), items)
+          << caption;
+    } else if (std::none_of(kPanel.begin(), kPanel.end(),
+                            [&](const auto& p) { return p.first == caption + "　"; })) {
       EXPECT_FALSE(variant) << caption;
     }
   }
@@ -150,15 +179,17 @@ TEST_F(DefaultDataSet, CommonUnitsStartWithEverydayCharactersAndWords) {
     const std::vector<std::string> items = ItemTexts(LibDef(c.unit));
     ASSERT_GE(items.size(), c.within) << c.unit;
     for (const std::string& text : c.expected) {
-      EXPECT_NE(std::find(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(c.within), text),
-                items.begin() + static_cast<std::ptrdiff_t>(c.within))
+      EXPECT_NE(
+          std::find(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(c.within), text),
+          items.begin() + static_cast<std::ptrdiff_t>(c.within))
           << c.unit << ": " << text;
     }
   }
   // Common words are made of GB2312's characters, which every learner's screen shows.
   for (const char* unit : {"二字词", "三字词", "四字词", "多字词", "常用词一", "常用词二"}) {
     for (const std::string& word : ItemTexts(LibDef(unit))) {
-      for (const std::string& c : Utf8Chars(word)) EXPECT_NE(Gb2312Level(c), 0) << unit << ": " << word;
+      for (const std::string& c : Utf8Chars(word))
+        EXPECT_NE(Gb2312Level(c), 0) << unit << ": " << word;
     }
   }
 }
@@ -199,7 +230,8 @@ TEST_F(DefaultDataSet, EveryRootThatIsACharacterAgreesWithDebiansTable) {
 }
 
 // The lines of data/zmcz.en: character → roots text and the roots' codes.
-std::map<std::string, std::pair<std::string, std::vector<std::string>>> ReadDecompositionLines(const RootsTable& roots) {
+std::map<std::string, std::pair<std::string, std::vector<std::string>>> ReadDecompositionLines(
+    const RootsTable& roots) {
   ScramblerState state;
   const std::optional<std::string> text = ReadScrambled(state, kProgramDir / "data" / "zmcz.en");
   EXPECT_TRUE(text);
@@ -226,23 +258,29 @@ std::map<std::string, std::pair<std::string, std::vector<std::string>>> ReadDeco
 // Each line against three witnesses that did not make it: the table's codes, its word-building
 // ("^") codes and Unihan's stroke counts.
 TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
-  const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
+  const UnihanStructure unihan =
+      UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const RootStrokes strokes = RootStrokes::Read(kDataSrc / "root_strokes.txt");
   const auto lines = ReadDecompositionLines(*roots_);
   for (const auto& [c, split] : lines) {
     const auto& [glyphs, rootCodes] = split;
     const std::vector<std::string>& codes = index_->CodesOf(c);
     const std::vector<std::string> full = index_->FullCodes(c);
-    const bool fourLetters = std::any_of(codes.begin(), codes.end(), [](const std::string& x) { return x.size() >= 4; });
+    const bool fourLetters =
+        std::any_of(codes.begin(), codes.end(), [](const std::string& x) { return x.size() >= 4; });
     bool reproduced = false;
     if (rootCodes.size() == 1) {
-      reproduced = std::any_of(full.begin(), full.end(), [&](const std::string& x) { return IsSingleRootCode(rootCodes[0], x); });
+      reproduced = std::any_of(full.begin(), full.end(), [&](const std::string& x) {
+        return IsSingleRootCode(rootCodes[0], x);
+      });
     } else {
       const std::vector<std::string> readings = CodesFromRootCodes(rootCodes);
       const std::string& derived = readings.front();
       for (const std::string& x : codes) {
-        const bool same = std::count(readings.begin(), readings.end(), x) && (x.size() >= 3 || std::count(full.begin(), full.end(), x));
-        const bool extends = x.size() >= (fourLetters ? 3u : 2u) && x.size() < derived.size() && derived.rfind(x, 0) == 0;
+        const bool same = std::count(readings.begin(), readings.end(), x) &&
+                          (x.size() >= 3 || std::count(full.begin(), full.end(), x));
+        const bool extends = x.size() >= (fourLetters ? 3u : 2u) && x.size() < derived.size() &&
+                             derived.rfind(x, 0) == 0;
         reproduced = reproduced || same || extends;
       }
     }
@@ -250,10 +288,12 @@ TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
 
     // 的 ^dv: a one-letter code and v says nothing of the roots.
     const std::string& building = index_->BuildingCode(c);
-    const bool shortMark = building.size() == 2 && building[1] == 'v' && index_->HasCode(c, building.substr(0, 1));
+    const bool shortMark =
+        building.size() == 2 && building[1] == 'v' && index_->HasCode(c, building.substr(0, 1));
     if (!building.empty() && !shortMark) {
-      const std::string expected = rootCodes.size() == 1 ? (rootCodes[0] + "aa").substr(0, 2)
-                                                         : std::string{rootCodes[0][0], rootCodes[1][0]};
+      const std::string expected = rootCodes.size() == 1
+                                       ? (rootCodes[0] + "aa").substr(0, 2)
+                                       : std::string{rootCodes[0][0], rootCodes[1][0]};
       EXPECT_EQ(building, expected) << c << " " << glyphs;
     }
 
@@ -270,10 +310,12 @@ TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
     bool adds = sum == s->totalStrokes;
     for (unsigned mask = 1; mask < (1u << standInSavings.size()); ++mask) {
       int adjusted = sum;
-      for (std::size_t i = 0; i < standInSavings.size(); ++i) adjusted -= (mask >> i & 1u) ? standInSavings[i] : 0;
+      for (std::size_t i = 0; i < standInSavings.size(); ++i)
+        adjusted -= (mask >> i & 1u) ? standInSavings[i] : 0;
       adds = adds || adjusted == s->totalStrokes;
     }
-    EXPECT_TRUE(adds) << c << " " << glyphs << ": " << sum << " strokes, Unihan " << s->totalStrokes;
+    EXPECT_TRUE(adds) << c << " " << glyphs << ": " << sum << " strokes, Unihan "
+                      << s->totalStrokes;
   }
 }
 
@@ -287,7 +329,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   }
   EXPECT_GE(level1, 3538);
   EXPECT_GE(level2, 2467);
-  const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
+  const UnihanStructure unihan =
+      UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
   std::vector<std::string> gb2312;
   for (const std::string& c : index_->Characters()) {
@@ -296,7 +339,9 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   const std::vector<std::string> ranked = frequency.RankCharacters(gb2312);
   ASSERT_GE(ranked.size(), 1000u);
   EXPECT_EQ(ranked.front(), "的");
-  const int top = static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000, [&](const std::string& c) { return lines.count(c) != 0; }));
+  const int top =
+      static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000,
+                                     [&](const std::string& c) { return lines.count(c) != 0; }));
   EXPECT_GE(top, 961);
 }
 
@@ -304,23 +349,28 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
 TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCoincidences) {
   const auto lines = ReadDecompositionLines(*roots_);
   const std::pair<const char*, const char*> wrong[] = {
-      {"指", "扌勹日"}, {"脂", "月勹日"}, {"酯", "酉勹日"}, {"诣", "讠勹日"}, {"璐", "王足勹口"}, {"潞", "氵足勹口"},
-      {"刘", "亠八刂"}, {"禚", "礻讠火火"}, {"啷", "口丶艮力"}, {"蜴", "虫日欠"}, {"埸", "土日欠"},
-      {"勰", "力毛田心"}, {"踬", "足十且"}, {"躅", "足角虫"}, {"髑", "骨角虫"}, {"嚣", "口口足丁口"}};
+      {"指", "扌勹日"},   {"脂", "月勹日"},   {"酯", "酉勹日"}, {"诣", "讠勹日"},
+      {"璐", "王足勹口"}, {"潞", "氵足勹口"}, {"刘", "亠八刂"}, {"禚", "礻讠火火"},
+      {"啷", "口丶艮力"}, {"蜴", "虫日欠"},   {"埸", "土日欠"}, {"勰", "力毛田心"},
+      {"踬", "足十且"},   {"躅", "足角虫"},   {"髑", "骨角虫"}, {"嚣", "口口足丁口"}};
   for (const auto& [c, roots] : wrong) {
     if (const auto it = lines.find(c); it != lines.end()) {
       EXPECT_NE(it->second.first, roots) << c;
     }
   }
   const std::pair<const char*, const char*> right[] = {
-      {"指", "扌匕日"}, {"刘", "文刂"}, {"就", "亠口小尤"}, {"得", "彳日一寸"}, {"作", "亻𠂉卜"}, {"高", "亠口同"},
-      {"于", "一扌"}, {"告", "⺧口"}, {"先", "⺧儿"}, {"共", "龷八"}, {"黄", "龷由八"}, {"君", "尹口"}, {"以", "厶人"},
-      {"复", "𠂉日夂"}, {"前", "䒑月刂"}, {"这", "辶文"}, {"进", "辶二川"}, {"选", "辶⺧儿"}, {"造", "辶⺧口"},
-      {"病", "疒一冂人"}, {"包", "勹己"}, {"都", "者阝"}, {"事", "扌口彐"}, {"官", "宀㠯"}, {"卷", "龹㔾"},
-      {"乐", "氏小"}, {"叫", "口丩"}, {"降", "阝夂㐄"}, {"巨", "匚コ"}, {"载", "𢦏车"}, {"泰", "𡗗氺"},
-      {"然", "⺼大丶灬"}, {"险", "阝人二⺍"}, {"烧", "火戈兀"}, {"帆", "巾凡"}, {"曲", "日刂"}, {"衣", "亠𧘇"},
-      {"那", "𠃌二阝"}, {"留", "氏丶刀田"}, {"敝", "氺冂攵"},
-      {"年", "𠂉㐄"}, {"向", "自口"}, {"寒", "宀龷八冫"}, {"卑", "鬼十"}, {"册", "月月一"}};
+      {"指", "扌匕日"},   {"刘", "文刂"},   {"就", "亠口小尤"}, {"得", "彳日一寸"},
+      {"作", "亻𠂉卜"},   {"高", "亠口同"}, {"于", "一扌"},     {"告", "⺧口"},
+      {"先", "⺧儿"},     {"共", "龷八"},   {"黄", "龷由八"},   {"君", "尹口"},
+      {"以", "厶人"},     {"复", "𠂉日夂"}, {"前", "䒑月刂"},   {"这", "辶文"},
+      {"进", "辶二川"},   {"选", "辶⺧儿"}, {"造", "辶⺧口"},   {"病", "疒一冂人"},
+      {"包", "勹己"},     {"都", "者阝"},   {"事", "扌口彐"},   {"官", "宀㠯"},
+      {"卷", "龹㔾"},     {"乐", "氏小"},   {"叫", "口丩"},     {"降", "阝夂㐄"},
+      {"巨", "匚コ"},     {"载", "𢦏车"},   {"泰", "𡗗氺"},     {"然", "⺼大丶灬"},
+      {"险", "阝人二⺍"}, {"烧", "火戈兀"}, {"帆", "巾凡"},     {"曲", "日刂"},
+      {"衣", "亠𧘇"},     {"那", "𠃌二阝"}, {"留", "氏丶刀田"}, {"敝", "氺冂攵"},
+      {"年", "𠂉㐄"},     {"向", "自口"},   {"寒", "宀龷八冫"}, {"卑", "鬼十"},
+      {"册", "月月一"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
     ASSERT_NE(it, lines.end()) << c;
@@ -337,13 +387,16 @@ TEST_F(DefaultDataSet, EveryRootThatWritesACharacterIsTaughtWithExamples) {
     const auto it = lines.find(c);
     if (it == lines.end()) return false;
     const std::vector<std::string> glyphs = Utf8Chars(it->second.first);
-    return std::any_of(glyphs.begin(), glyphs.end(), [&](const std::string& g) { return roots_->Find(g) == root; });
+    return std::any_of(glyphs.begin(), glyphs.end(),
+                       [&](const std::string& g) { return roots_->Find(g) == root; });
   };
   std::set<const Root*> writing;
   for (const auto& [c, split] : lines) {
     if (split.second.size() < 2) continue;
     const std::vector<std::string> readings = CodesFromRootCodes(split.second);
-    if (std::none_of(readings.begin(), readings.end(), [&](const std::string& x) { return index_->HasCode(c, x); })) continue;
+    if (std::none_of(readings.begin(), readings.end(),
+                     [&](const std::string& x) { return index_->HasCode(c, x); }))
+      continue;
     for (const std::string& g : Utf8Chars(split.first)) writing.insert(roots_->Find(g));
   }
   EXPECT_TRUE(writing.count(roots_->Find("曲")) && writing.count(roots_->Find("入")));
@@ -358,7 +411,8 @@ TEST_F(DefaultDataSet, EveryRootThatWritesACharacterIsTaughtWithExamples) {
     ASSERT_NE(at, std::string::npos) << c << ": " << a;
     // "例字：他 nyi　什 ned", the examples set apart by an ideographic space.
     std::string examples = a.substr(at + kExamples.size());
-    for (std::size_t space; (space = examples.find("　")) != std::string::npos;) examples.replace(space, std::string("　").size(), " ");
+    for (std::size_t space; (space = examples.find("　")) != std::string::npos;)
+      examples.replace(space, std::string("　").size(), " ");
     std::istringstream words(examples);
     int shown = 0;
     for (std::string example, code; words >> example >> code; ++shown) {
@@ -383,22 +437,26 @@ TEST_F(DefaultDataSet, HelpDocumentsHaveEveryTopicAndHelpKey) {
   const pugi::xml_node texts = topics.next_sibling();
   for (const char* topic : {"使用者必读", "使用手册", "软件的设计思想", "训练说明", "各单元说明"}) {
     EXPECT_TRUE(topics.find_child_by_attribute("Name", topic)) << topic;
-    EXPECT_FALSE(std::string(texts.find_child_by_attribute("Name", topic).text().get()).empty()) << topic;
+    EXPECT_FALSE(std::string(texts.find_child_by_attribute("Name", topic).text().get()).empty())
+        << topic;
   }
-  EXPECT_TRUE(texts.find_child_by_attribute("Name", help.document_element().attribute("Name").value()));
+  EXPECT_TRUE(
+      texts.find_child_by_attribute("Name", help.document_element().attribute("Name").value()));
 
   pugi::xml_document unitHelp;
   load("unithelp.txt", unitHelp);
   const pugi::xml_node entries = unitHelp.document_element().first_child();
   for (const auto& [caption, helpKey] : kPanel) {
-    EXPECT_FALSE(std::string(entries.find_child_by_attribute("Name", helpKey.c_str()).text().get()).empty())
+    EXPECT_FALSE(
+        std::string(entries.find_child_by_attribute("Name", helpKey.c_str()).text().get()).empty())
         << helpKey;
     // Units from 200 up show the entry named like the unit beside their drill.
     if (LibDef(caption).attribute("LibNo").as_int() >= 200) {
       EXPECT_TRUE(entries.find_child_by_attribute("Name", caption.c_str())) << caption;
     }
   }
-  const std::optional<std::string> codepeek = ReadWholeFile(kProgramDir / "help" / "help_codepeek.txt");
+  const std::optional<std::string> codepeek =
+      ReadWholeFile(kProgramDir / "help" / "help_codepeek.txt");
   ASSERT_TRUE(codepeek);
   EXPECT_NE(Cp936ToUtf8(*codepeek).find("监视剪贴板"), std::string::npos);
 }
@@ -428,12 +486,14 @@ TEST_F(DefaultDataSet, KeyTableLinesNeverPartARootFromItsCode) {
 
 TEST_F(DefaultDataSet, PicturesHaveTheirDesignedSizes) {
   for (const PictureSize& picture : PictureSizes()) {
-    const QImage image(QString::fromStdString((kProgramDir / "images" / picture.fileName).string()));
+    const QImage image(
+        QString::fromStdString((kProgramDir / "images" / picture.fileName).string()));
     ASSERT_FALSE(image.isNull()) << picture.fileName;
     EXPECT_EQ(image.width(), picture.width) << picture.fileName;
     EXPECT_EQ(image.height(), picture.height) << picture.fileName;
   }
-  EXPECT_EQ(QImage(QString::fromStdString((kProgramDir / "images" / "splash.png").string())).size(), QSize(464, 307));
+  EXPECT_EQ(QImage(QString::fromStdString((kProgramDir / "images" / "splash.png").string())).size(),
+            QSize(464, 307));
 }
 
 }  // namespace

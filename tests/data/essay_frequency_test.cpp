@@ -16,26 +16,27 @@ namespace {
 // 說 → 说, 後 → 后, 來 → 来, 們 → 们, 裏 → 里, 淨 → 净; 乾 (乾 干) and 裡 (裡 里) list themselves
 // among their simplified forms.
 const UnihanStructure kUnihan = UnihanStructure::FromText(
-    "U+8AAA\tkSimplifiedVariant\tU+8BF4\nU+5F8C\tkSimplifiedVariant\tU+540E\nU+4F86\tkSimplifiedVariant\tU+6765\n"
-    "U+5011\tkSimplifiedVariant\tU+4EEC\nU+88CF\tkSimplifiedVariant\tU+91CC\nU+6DE8\tkSimplifiedVariant\tU+51C0\n"
+    "U+8AAA\tkSimplifiedVariant\tU+8BF4\nU+5F8C\tkSimplifiedVariant\tU+540E\nU+"
+    "4F86\tkSimplifiedVariant\tU+6765\n"
+    "U+5011\tkSimplifiedVariant\tU+4EEC\nU+88CF\tkSimplifiedVariant\tU+91CC\nU+"
+    "6DE8\tkSimplifiedVariant\tU+51C0\n"
     "U+4E7E\tkSimplifiedVariant\tU+4E7E U+5E72\nU+88E1\tkSimplifiedVariant\tU+88E1 U+91CC\n",
     "");
-const TableIndex kTable(ParseDebianTable("[Data]\nm 我\nnd 们\nkb 里\nkbgj 里面\naed 干\nvqnn 干净\nekyr 乾隆\n"));
+const TableIndex kTable(
+    ParseDebianTable("[Data]\nm 我\nnd 们\nkb 里\nkbgj 里面\naed 干\nvqnn 干净\nekyr 乾隆\n"));
 
 TEST(EssayFrequency, ReadsTraditionalWordsAsTheTablesSimplifiedWords) {
   const struct {
     const char* traditional;
     const char* simplified;
   } cases[] = {
-      {"我們", "我们"}, {"後來", "后来"},
-      {"裡面", "里面"},  // 里 before 裡 itself
-      {"裏面", "里面"},
-      {"乾淨", "干净"},  // 干 before 乾 itself
-      {"乾", "干"},
-      {"乾隆", "乾隆"},  // but the table lists 乾隆 and not 干隆
-      {"天氣", "天氣"},  // no simplified form known: left as written
+      {"我們", "我们"}, {"後來", "后来"}, {"裡面", "里面"},  // 里 before 裡 itself
+      {"裏面", "里面"}, {"乾淨", "干净"},                    // 干 before 乾 itself
+      {"乾", "干"},     {"乾隆", "乾隆"},  // but the table lists 乾隆 and not 干隆
+      {"天氣", "天氣"},                    // no simplified form known: left as written
   };
-  for (const auto& c : cases) EXPECT_EQ(Simplified(c.traditional, kUnihan, kTable), c.simplified) << c.traditional;
+  for (const auto& c : cases)
+    EXPECT_EQ(Simplified(c.traditional, kUnihan, kTable), c.simplified) << c.traditional;
 }
 
 TEST(EssayFrequency, CountsSimplifiedCharactersAndWordsByWeight) {
@@ -52,12 +53,15 @@ TEST(EssayFrequency, CountsSimplifiedCharactersAndWordsByWeight) {
   EXPECT_EQ(f.WordFrequency("里面"), 12);
   EXPECT_EQ(f.WordFrequency("裡面"), 0);
   EXPECT_EQ(f.WordFrequency("没有"), 0);
-  EXPECT_EQ(f.RankCharacters({"乾", "后", "无", "说", "来"}), (std::vector<std::string>{"说", "后", "来", "乾", "无"}));
-  EXPECT_EQ(f.RankWords({"乾隆", "没有", "里面", "后来"}), (std::vector<std::string>{"后来", "里面", "乾隆", "没有"}));
+  EXPECT_EQ(f.RankCharacters({"乾", "后", "无", "说", "来"}),
+            (std::vector<std::string>{"说", "后", "来", "乾", "无"}));
+  EXPECT_EQ(f.RankWords({"乾隆", "没有", "里面", "后来"}),
+            (std::vector<std::string>{"后来", "里面", "乾隆", "没有"}));
 }
 
 TEST(EssayFrequency, RefusesAMalformedLineWithItsNumber) {
-  for (const char* text : {"说\t1\n说话\n", "说\t1\n说话\tmany\n", "说\t1\n\t5\n", "说\t1\n说话\t-3\n"}) {
+  for (const char* text :
+       {"说\t1\n说话\n", "说\t1\n说话\tmany\n", "说\t1\n\t5\n", "说\t1\n说话\t-3\n"}) {
     try {
       EssayFrequency::FromText(text, kUnihan, kTable);
       ADD_FAILURE() << text;
@@ -79,17 +83,25 @@ TEST(EssayFrequencyOfDebiansList, RanksEverydayCharactersAndWordsFirst) {
     if (Gb2312Level(c) != 0) chars.push_back(c);
   }
   const std::vector<std::string> ranked = f.RankCharacters(chars);
-  const auto rank = [&](const std::string& c) { return std::find(ranked.begin(), ranked.end(), c) - ranked.begin(); };
+  const auto rank = [&](const std::string& c) {
+    return std::find(ranked.begin(), ranked.end(), c) - ranked.begin();
+  };
   EXPECT_EQ(ranked.front(), "的");
-  for (const char* c : {"我", "你", "他", "是", "不", "们", "么", "这", "说", "没", "个"}) EXPECT_LT(rank(c), 100) << c;
+  for (const char* c : {"我", "你", "他", "是", "不", "们", "么", "这", "说", "没", "个"})
+    EXPECT_LT(rank(c), 100) << c;
   for (const char* c : {"她", "吗", "呢", "啊", "吧", "着", "里"}) EXPECT_LT(rank(c), 1742) << c;
   // GB2312 put its 3,755 most used characters into level 1; of the list's top thousand only a
   // few words of chat (嗯) lie outside it.
-  EXPECT_LE(std::count_if(ranked.begin(), ranked.begin() + 1000, [](const std::string& c) { return Gb2312Level(c) == 2; }), 5);
+  EXPECT_LE(std::count_if(ranked.begin(), ranked.begin() + 1000,
+                          [](const std::string& c) { return Gb2312Level(c) == 2; }),
+            5);
 
   const std::vector<std::string> words = f.RankWords(table.Words());
-  const auto wordRank = [&](const std::string& w) { return std::find(words.begin(), words.end(), w) - words.begin(); };
-  for (const char* w : {"我们", "什么", "没有", "这个", "现在", "自己", "可以", "一个"}) EXPECT_LT(wordRank(w), 20) << w;
+  const auto wordRank = [&](const std::string& w) {
+    return std::find(words.begin(), words.end(), w) - words.begin();
+  };
+  for (const char* w : {"我们", "什么", "没有", "这个", "现在", "自己", "可以", "一个"})
+    EXPECT_LT(wordRank(w), 20) << w;
 }
 
 }  // namespace

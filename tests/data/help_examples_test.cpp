@@ -14,9 +14,8 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <pugixml.hpp>
-
 #include <map>
+#include <pugixml.hpp>
 
 #include "common/atomic_file.h"
 #include "common/code_table.h"
@@ -34,7 +33,9 @@ namespace {
 const std::filesystem::path kProgramDir = ZM_PROGRAM_DIR;
 
 // Han characters and the radical forms roots are written with (⺧, 𠂉).
-const QString kHan = QStringLiteral("[\\x{2E80}-\\x{2FDF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{20000}-\\x{3FFFF}]");
+const QString kHan = QStringLiteral(
+    "[\\x{2E80}-\\x{2FDF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{20000}-\\x{"
+    "3FFFF}]");
 
 QRegularExpression Pattern(const QString& text) {
   return QRegularExpression(QString(text).replace(QStringLiteral("H"), kHan),
@@ -52,12 +53,14 @@ class HelpExamples : public ::testing::Test {
     ScramblerState state;
     ASSERT_TRUE(codes_->LoadCodeTable(state, kProgramDir));
     splits_ = new std::map<std::string, std::string>;
-    const std::optional<std::string> decomp = ReadScrambled(state, kProgramDir / "data" / "zmcz.en");
+    const std::optional<std::string> decomp =
+        ReadScrambled(state, kProgramDir / "data" / "zmcz.en");
     ASSERT_TRUE(decomp);
     ForEachLine(Cp936ToUtf8(*decomp), [](std::string_view line) {
       const std::size_t tab = line.find('\t');
       const std::size_t tab2 = line.find('\t', tab + 1);
-      (*splits_)[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1, tab2 - tab - 1));
+      (*splits_)[std::string(line.substr(0, tab))] =
+          std::string(line.substr(tab + 1, tab2 - tab - 1));
     });
   }
   static void TearDownTestSuite() {
@@ -77,11 +80,13 @@ class HelpExamples : public ::testing::Test {
       const std::string utf8 = Cp936ToUtf8(bytes.value_or(""));
       EXPECT_TRUE(doc.load_buffer(utf8.data(), utf8.size())) << file;
       for (const pugi::xpath_node entry : doc.select_nodes("//*[@Name and text()]")) {
-        texts.emplace_back(std::string(file) + " " + entry.node().attribute("Name").value(), entry.node().text().get());
+        texts.emplace_back(std::string(file) + " " + entry.node().attribute("Name").value(),
+                           entry.node().text().get());
       }
     }
-    texts.emplace_back("help_codepeek.txt",
-                       Cp936ToUtf8(ReadWholeFile(kProgramDir / "help" / "help_codepeek.txt").value_or("")));
+    texts.emplace_back(
+        "help_codepeek.txt",
+        Cp936ToUtf8(ReadWholeFile(kProgramDir / "help" / "help_codepeek.txt").value_or("")));
     return texts;
   }
 
@@ -93,10 +98,13 @@ class HelpExamples : public ::testing::Test {
   // Checks every example of one text; returns the text with the examples blanked out.
   static QString CheckExamples(const std::string& where, QString text) {
     const auto blank = [&](const QRegularExpressionMatch& m) {
-      text.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), QLatin1Char(' ')));
+      text.replace(m.capturedStart(), m.capturedLength(),
+                   QString(m.capturedLength(), QLatin1Char(' ')));
     };
     const QRegularExpression part = Pattern(QStringLiteral("(H)([a-z]+)"));
-    for (auto it = Pattern(QStringLiteral("(H+)＝((?:H[a-z]+＋)*H[a-z]+)(?: → ([a-z]+))?")).globalMatch(text); it.hasNext();) {
+    for (auto it = Pattern(QStringLiteral("(H+)＝((?:H[a-z]+＋)*H[a-z]+)(?: → ([a-z]+))?"))
+                       .globalMatch(text);
+         it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
       const std::string whole = Std(m.captured(1));
       std::string glyphs;
@@ -114,29 +122,38 @@ class HelpExamples : public ::testing::Test {
       }
       if (Utf8Length(whole) == 1) {
         const auto split = splits_->find(whole);
-        EXPECT_TRUE(split != splits_->end() && split->second == glyphs) << where << ": " << whole << " is not " << glyphs;
+        EXPECT_TRUE(split != splits_->end() && split->second == glyphs)
+            << where << ": " << whole << " is not " << glyphs;
       } else {
         EXPECT_EQ(glyphs, whole) << where;
       }
-      if (m.hasCaptured(3)) EXPECT_TRUE(Typed(whole, Std(m.captured(3)))) << where << ": " << whole << " " << Std(m.captured(3));
+      if (m.hasCaptured(3))
+        EXPECT_TRUE(Typed(whole, Std(m.captured(3))))
+            << where << ": " << whole << " " << Std(m.captured(3));
       blank(m);
     }
     for (auto it = Pattern(QStringLiteral("(H)\\^([a-z]+)")).globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
-      EXPECT_EQ(index_->BuildingCode(Std(m.captured(1))), Std(m.captured(2))) << where << ": " << Std(m.captured(0));
+      EXPECT_EQ(index_->BuildingCode(Std(m.captured(1))), Std(m.captured(2)))
+          << where << ": " << Std(m.captured(0));
       blank(m);
     }
-    for (auto it = Pattern(QStringLiteral("(H+) ([a-z]+(?:／[a-z]+)*)(?![A-Za-z0-9.\\\\_:+-])")).globalMatch(text); it.hasNext();) {
+    for (auto it = Pattern(QStringLiteral("(H+) ([a-z]+(?:／[a-z]+)*)(?![A-Za-z0-9.\\\\_:+-])"))
+                       .globalMatch(text);
+         it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
       for (const QString& code : m.captured(2).split(QStringLiteral("／"))) {
-        EXPECT_TRUE(Typed(Std(m.captured(1)), Std(code))) << where << ": " << Std(m.captured(1)) << " " << Std(code);
+        EXPECT_TRUE(Typed(Std(m.captured(1)), Std(code)))
+            << where << ": " << Std(m.captured(1)) << " " << Std(code);
       }
       blank(m);
     }
-    for (auto it = Pattern(QStringLiteral("(H)([a-z]+)(?![A-Za-z0-9])")).globalMatch(text); it.hasNext();) {
+    for (auto it = Pattern(QStringLiteral("(H)([a-z]+)(?![A-Za-z0-9])")).globalMatch(text);
+         it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
       const Root* root = roots_->Find(Std(m.captured(1)));
-      EXPECT_TRUE(root && root->code == Std(m.captured(2))) << where << ": the root " << Std(m.captured(0));
+      EXPECT_TRUE(root && root->code == Std(m.captured(2)))
+          << where << ": the root " << Std(m.captured(0));
       blank(m);
     }
     return text;
@@ -155,13 +172,16 @@ std::map<std::string, std::string>* HelpExamples::splits_ = nullptr;
 
 TEST_F(HelpExamples, EveryCodeSplitAndWordBuildingCodeAgreesWithTheData) {
   // Letters that are names, not codes, and letters quoted as prose.
-  const QRegularExpression prose(QStringLiteral("rootdrill|codepeek|rime-essay|\\busers\\b|“[^”]*”"));
+  const QRegularExpression prose(
+      QStringLiteral("rootdrill|codepeek|rime-essay|\\busers\\b|“[^”]*”"));
   // A run of lower-case letters that no letter, digit or file-name sign touches.
-  const QRegularExpression leftover(QStringLiteral("(?<![A-Za-z0-9.\\\\_:+-])[a-z]+(?![A-Za-z0-9.\\\\_:+-])"));
+  const QRegularExpression leftover(
+      QStringLiteral("(?<![A-Za-z0-9.\\\\_:+-])[a-z]+(?![A-Za-z0-9.\\\\_:+-])"));
   for (const auto& [where, text] : HelpTexts()) {
     const QString rest = CheckExamples(where, QString::fromStdString(text).remove(prose));
     for (auto it = leftover.globalMatch(rest); it.hasNext();) {
-      ADD_FAILURE() << where << ": \"" << Std(it.next().captured(0)) << "\" is a code in no example form";
+      ADD_FAILURE() << where << ": \"" << Std(it.next().captured(0))
+                    << "\" is a code in no example form";
     }
   }
 }
@@ -170,8 +190,9 @@ TEST_F(HelpExamples, EveryCodeSplitAndWordBuildingCodeAgreesWithTheData) {
 TEST_F(HelpExamples, TeachTheExamplesOfTheRules) {
   std::string all;
   for (const auto& [where, text] : HelpTexts()) all += text + "\n";
-  for (const char* example : {"郑＝䒑ua＋大gd＋阝y → uagy", "进行＝进wb＋行oi → wboi", "这个＝这wv＋个ov → wvov",
-                              "道路＝道wu＋路jr → wujr", "林＝木f＋木f → ffvv", "亻 naaa", "吉 bjv／bjvv"}) {
+  for (const char* example :
+       {"郑＝䒑ua＋大gd＋阝y → uagy", "进行＝进wb＋行oi → wboi", "这个＝这wv＋个ov → wvov",
+        "道路＝道wu＋路jr → wujr", "林＝木f＋木f → ffvv", "亻 naaa", "吉 bjv／bjvv"}) {
     EXPECT_NE(all.find(example), std::string::npos) << example;
   }
   EXPECT_EQ(all.find("丷＋一＋大＋阝"), std::string::npos);
@@ -185,7 +206,7 @@ TEST_F(HelpExamples, TheCheckCatchesWrongExamples) {
   } cases[] = {
       {"郑＝丷ud＋一a＋大gd＋阝y → uagy", 1},  // the split the data does not have
       {"郑＝䒑ua＋大gd＋阝y → uggy", 1},       // a code the table does not have
-      {"好＝女zm＋子yd → zmya", 1},             // a wrong root code
+      {"好＝女zm＋子yd → zmya", 1},            // a wrong root code
       {"郑码＝郑ua＋码gx → uggx", 1},          // a wrong word-building code
       {"明 kq／kqvx", 1},
       {"土c", 1},

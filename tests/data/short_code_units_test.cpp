@@ -3,12 +3,11 @@
 // full code less its padding; and no memory hint merely repeats a code.
 
 #include <gtest/gtest.h>
-
 #include <iconv.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "common/cp936_text.h"
@@ -35,7 +34,8 @@ bool InGb2312(const std::string& utf8) {
   char* outPtr = out;
   std::size_t inLeft = in.size();
   std::size_t outLeft = sizeof out;
-  const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
+  const bool converted =
+      iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
   iconv_close(cd);
   return converted;
 }
@@ -51,7 +51,8 @@ class ShortCodeUnits : public ::testing::Test {
     index_ = new TableIndex(ReadDebianTable(ZM_DEBIAN_TABLE_TEXT));
     unihan_ = new UnihanStructure(UnihanStructure::Read(ZM_UNIHAN_TEXT, ZM_CJK_RADICALS));
     ScramblerState state;
-    const std::optional<std::string> user = ReadScrambled(state, kProgramDir / "users" / "user0.dat");
+    const std::optional<std::string> user =
+        ReadScrambled(state, kProgramDir / "users" / "user0.dat");
     ASSERT_TRUE(user);
     pugi::xml_document doc;
     const std::string utf8 = Cp936ToUtf8(*user);
@@ -60,7 +61,8 @@ class ShortCodeUnits : public ::testing::Test {
     for (const pugi::xml_node lib : doc.document_element().child("Libs").children("Lib")) {
       auto& items = (*units_)[lib.attribute("LibName").value()];
       for (const pugi::xml_node item : lib.children()) {
-        items.push_back({item.attribute("c").value(), item.attribute("m").value(), item.attribute("a").value()});
+        items.push_back({item.attribute("c").value(), item.attribute("m").value(),
+                         item.attribute("a").value()});
       }
     }
   }
@@ -96,7 +98,8 @@ TEST_F(ShortCodeUnits, HoldOnlySimplifiedCharactersOfGb2312) {
       const CharStructure* s = unihan_->Find(c);
       const bool traditional =
           s && std::find(s->simplified.begin(), s->simplified.end(), c) == s->simplified.end() &&
-          std::any_of(s->simplified.begin(), s->simplified.end(), [](const std::string& f) { return InGb2312(f); });
+          std::any_of(s->simplified.begin(), s->simplified.end(),
+                      [](const std::string& f) { return InGb2312(f); });
       EXPECT_FALSE(traditional) << unit << ": " << c;
     }
   }
@@ -131,7 +134,8 @@ TEST_F(ShortCodeUnits, KeepRootCharactersAndPaddingApart) {
       std::istringstream codes(item.m);
       for (std::string code; codes >> code;) {
         EXPECT_EQ(code.size(), 3u) << item.c;
-        EXPECT_FALSE(code.back() == 'v' && index_->HasCode(item.c, code + "v")) << unit << ": " << item.c << " " << code;
+        EXPECT_FALSE(code.back() == 'v' && index_->HasCode(item.c, code + "v"))
+            << unit << ": " << item.c << " " << code;
       }
     }
   }
@@ -146,12 +150,14 @@ TEST_F(ShortCodeUnits, NoMemoryHintMerelyRepeatsACode) {
     for (const Item& item : items) {
       const std::size_t at = item.a.find(arrow);
       if (at == std::string::npos) continue;
-      EXPECT_NE(item.a.substr(0, at), item.a.substr(at + arrow.size())) << unit << ": " << item.c << " " << item.a;
+      EXPECT_NE(item.a.substr(0, at), item.a.substr(at + arrow.size()))
+          << unit << ": " << item.c << " " << item.a;
     }
   }
   // 工 is typed with its root's code: its hint says so.
   const auto& singles = units_->at("一基根字");
-  const auto gong = std::find_if(singles.begin(), singles.end(), [](const Item& i) { return i.c == "工"; });
+  const auto gong =
+      std::find_if(singles.begin(), singles.end(), [](const Item& i) { return i.c == "工"; });
   ASSERT_NE(gong, singles.end());
   EXPECT_NE(gong->a.find("字根代码 bi"), std::string::npos) << gong->a;
 }

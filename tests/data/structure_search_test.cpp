@@ -15,9 +15,15 @@ SourceLine Line(std::vector<std::string> fields) { return {"fixture", 1, std::mo
 
 RootsTable FixtureRoots() {
   std::vector<SourceLine> lines;
-  for (const auto& [glyph, code] : std::vector<std::pair<std::string, std::string>>{
-           {"石", "g"}, {"马", "x"}, {"工", "bi"}, {"口", "j"}, {"也", "yi"}, {"弋", "yi"},
-           {"木", "f"}, {"又", "xs"}, {"氵", "v"}}) {
+  for (const auto& [glyph, code] : std::vector<std::pair<std::string, std::string>>{{"石", "g"},
+                                                                                    {"马", "x"},
+                                                                                    {"工", "bi"},
+                                                                                    {"口", "j"},
+                                                                                    {"也", "yi"},
+                                                                                    {"弋", "yi"},
+                                                                                    {"木", "f"},
+                                                                                    {"又", "xs"},
+                                                                                    {"氵", "v"}}) {
     lines.push_back(Line({glyph, code, "副根"}));
   }
   return RootsTable::FromLines(lines);
@@ -48,33 +54,42 @@ class StructureSearchTest : public ::testing::Test {
  protected:
   StructureSearchTest()
       : roots_(FixtureRoots()),
-        index_(ParseDebianTable("[Data]\n"
-                                "ga 石\nxa 马\nbi 工\nja 口\nyi 也\nyia 弋\nfa 木\nxs 又\nvaaa 氵\n"
-                                "gxvv 码\ngbi 码石\nvyi 池\nfyi 杙\njxs 叹\nfxs 权\nvgx 湡\njxvv 吗\n")),
+        index_(ParseDebianTable(
+            "[Data]\n"
+            "ga 石\nxa 马\nbi 工\nja 口\nyi 也\nyia 弋\nfa 木\nxs 又\nvaaa 氵\n"
+            "gxvv 码\ngbi 码石\nvyi 池\nfyi 杙\njxs 叹\nfxs 权\nvgx 湡\njxvv 吗\n")),
         unihan_(UnihanStructure::FromText(
             UnihanText({
-                {"U+77F3", "112.0", 5, "shí", "MR"},    {"U+9A6C", "187'.0", 3, "mǎ", "NVSM"},
-                {"U+5DE5", "48.0", 3, "gōng", "MLM"},   {"U+53E3", "30.0", 3, "kǒu", "R"},
-                {"U+4E5F", "5.2", 3, "yě", "PD"},       {"U+5F0B", "56.0", 3, "yì", "IP"},
-                {"U+6728", "75.0", 4, "mù", "D"},       {"U+53C8", "29.0", 2, "yòu", "E"},
+                {"U+77F3", "112.0", 5, "shí", "MR"},
+                {"U+9A6C", "187'.0", 3, "mǎ", "NVSM"},
+                {"U+5DE5", "48.0", 3, "gōng", "MLM"},
+                {"U+53E3", "30.0", 3, "kǒu", "R"},
+                {"U+4E5F", "5.2", 3, "yě", "PD"},
+                {"U+5F0B", "56.0", 3, "yì", "IP"},
+                {"U+6728", "75.0", 4, "mù", "D"},
+                {"U+53C8", "29.0", 2, "yòu", "E"},
                 {"U+6C35", "85.0", 3, "shuǐ", "E"},
-                {"U+7801", "112.3", 8, "mǎ", "MRNVM"},  // 石 + 马; 工 fits the strokes, not the code
-                {"U+6C60", "85.3", 6, "chí", "EPD"},    // 也 and 弋 both give vyi: ambiguous
-                {"U+6759", "75.3", 7, "yì", "DIP"},     // 也 and 弋 both give fyi: 弋 shares the sound
-                {"U+53F9", "30.2", 5, "tàn", "RO"},     // 口 + 又 with nothing to support it
-                {"U+6743", "75.2", 6, "quán", "DE"},    // 木 + 又, the Cangjie code agrees
-                {"U+6E61", "85.8", 11, "yú", "EMRM"},   // 氵 + 码, once 码 is found
+                {"U+7801", "112.3", 8, "mǎ",
+                 "MRNVM"},  // 石 + 马; 工 fits the strokes, not the code
+                {"U+6C60", "85.3", 6, "chí", "EPD"},  // 也 and 弋 both give vyi: ambiguous
+                {"U+6759", "75.3", 7, "yì", "DIP"},  // 也 and 弋 both give fyi: 弋 shares the sound
+                {"U+53F9", "30.2", 5, "tàn", "RO"},    // 口 + 又 with nothing to support it
+                {"U+6743", "75.2", 6, "quán", "DE"},   // 木 + 又, the Cangjie code agrees
+                {"U+6E61", "85.8", 11, "yú", "EMRM"},  // 氵 + 码, once 码 is found
             }),
             "# radicals\n30; 2F1D; 53E3\n75; 2F4A; 6728\n112; 2F6F; 77F3\n")),
         forms_(RadicalForms::FromLines({Line({"85", "氵"})})) {}
 
   std::map<std::string, Decomposition> Search(std::map<std::string, Decomposition> known = {}) {
     const DecompositionCheck check(index_, nullptr, nullptr);
-    AddStructuralDecompositions(StructureSources{roots_, index_, unihan_, forms_, check, components_}, known);
+    AddStructuralDecompositions(
+        StructureSources{roots_, index_, unihan_, forms_, check, components_}, known);
     return known;
   }
 
-  Decomposition Of(const std::string& glyph) { return Decomposition{{RootUse{glyph, roots_.Find(glyph)}}, ""}; }
+  Decomposition Of(const std::string& glyph) {
+    return Decomposition{{RootUse{glyph, roots_.Find(glyph)}}, ""};
+  }
 
   RootsTable roots_;
   TableIndex index_;
@@ -85,7 +100,8 @@ class StructureSearchTest : public ::testing::Test {
 
 TEST_F(StructureSearchTest, TakesOnlyWhatTheCodeAndTheEvidenceSupport) {
   std::map<std::string, Decomposition> known;
-  for (const char* root : {"石", "马", "工", "口", "也", "弋", "木", "又", "氵"}) known[root] = Of(root);
+  for (const char* root : {"石", "马", "工", "口", "也", "弋", "木", "又", "氵"})
+    known[root] = Of(root);
   const auto found = Search(known);
 
   ASSERT_TRUE(found.count("码"));
@@ -105,7 +121,8 @@ TEST_F(StructureSearchTest, TakesOnlyWhatTheCodeAndTheEvidenceSupport) {
 
 TEST_F(StructureSearchTest, LeavesAloneWhatComponentsSaysACharacterIsWrittenWith) {
   std::map<std::string, Decomposition> known;
-  for (const char* root : {"石", "马", "工", "口", "也", "弋", "木", "又", "氵"}) known[root] = Of(root);
+  for (const char* root : {"石", "马", "工", "口", "也", "弋", "木", "又", "氵"})
+    known[root] = Of(root);
   components_["码"] = {"工马"};  // a written split the table does not confirm: no search either
   const auto found = Search(known);
   EXPECT_FALSE(found.count("码"));
@@ -114,7 +131,8 @@ TEST_F(StructureSearchTest, LeavesAloneWhatComponentsSaysACharacterIsWrittenWith
 
 TEST_F(StructureSearchTest, KeepsDecompositionsItWasGivenAndNeedsVerifiedParts) {
   std::map<std::string, Decomposition> known{{"马", Of("马")}, {"木", Of("木")}};
-  known["码"] = Decomposition{{RootUse{"石", roots_.Find("石")}, RootUse{"马", roots_.Find("马")}}, "given"};
+  known["码"] =
+      Decomposition{{RootUse{"石", roots_.Find("石")}, RootUse{"马", roots_.Find("马")}}, "given"};
   const auto found = Search(known);
   EXPECT_EQ(found.at("码").code, "given");
   // 又 has no decomposition of its own here, so 权 has no remainder to be built from.
@@ -124,7 +142,8 @@ TEST_F(StructureSearchTest, KeepsDecompositionsItWasGivenAndNeedsVerifiedParts) 
 TEST(UnihanStructure, ReadsRadicalsStrokesTonelessReadingsAndRadicalCharacters) {
   const UnihanStructure u = UnihanStructure::FromText(
       "U+7EA2\tkRSUnicode\t120'.3 120.3\nU+7EA2\tkTotalStrokes\t6 9\nU+7EA2\tkMandarin\thóng gōng\n"
-      "U+7EA2\tkPhonetic\t655 684*\nU+7EA2\tkDefinition\tred\nbroken line\nU+5DDC\tkRSUnicode\t47.-1\n",
+      "U+7EA2\tkPhonetic\t655 684*\nU+7EA2\tkDefinition\tred\nbroken "
+      "line\nU+5DDC\tkRSUnicode\t47.-1\n",
       "# comment\n120'; 2EB0; 7E9F\n85; 2F54; 6C34\n");
   const CharStructure* red = u.Find("红");
   ASSERT_NE(red, nullptr);

@@ -24,13 +24,15 @@ struct ZmdataRun {
 };
 
 // `what` is what zmdata is asked to do (--out DIR, --explain …); what it prints is kept in `work`.
-ZmdataRun RunZmdataFor(const std::string& what, const std::string& table, const fs::path& src, const fs::path& work,
-                       const std::string& essay = ZM_ESSAY) {
+ZmdataRun RunZmdataFor(const std::string& what, const std::string& table, const fs::path& src,
+                       const fs::path& work, const std::string& essay = ZM_ESSAY) {
   const fs::path errors = work / "stderr.txt";
   const fs::path output = work / "stdout.txt";
-  const std::string command = std::string(ZMDATA_EXE) + " --table '" + table + "' --unihan '" ZM_UNIHAN_TEXT
-                              "' --radicals '" ZM_CJK_RADICALS "' --essay '" + essay + "' --src '" + src.string() +
-                              "' " + what + " >'" + output.string() + "' 2>'" + errors.string() + "'";
+  const std::string command = std::string(ZMDATA_EXE) + " --table '" + table +
+                              "' --unihan '" ZM_UNIHAN_TEXT "' --radicals '" ZM_CJK_RADICALS
+                              "' --essay '" +
+                              essay + "' --src '" + src.string() + "' " + what + " >'" +
+                              output.string() + "' 2>'" + errors.string() + "'";
   const int status = std::system(command.c_str());
   return {status, zm::ReadWholeFile(errors).value_or(""), zm::ReadWholeFile(output).value_or("")};
 }
@@ -96,15 +98,21 @@ TEST(ZmdataCommand, ExplainsWhichWitnessRefusesEachSplit) {
   const fs::path src = SourcesWith(work, "怪\t⺗又土\n");
   const ZmdataRun run = RunZmdataFor("--explain 怪面", ZM_DEBIAN_TABLE_TEXT, src, work.path());
   ASSERT_EQ(run.status, 0) << run.errors;
-  const auto has = [&](const std::string& text) { return run.output.find(text) != std::string::npos; };
+  const auto has = [&](const std::string& text) {
+    return run.output.find(text) != std::string::npos;
+  };
   EXPECT_TRUE(has("怪: uxb, ^ux, 8 strokes; line: 忄又土 (uxb)")) << run.output;
-  EXPECT_TRUE(has("忄 u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes add up to 8 → passes"))
+  EXPECT_TRUE(
+      has("忄 u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes add up to 8 → passes"))
       << run.output;
-  EXPECT_TRUE(has("⺗ u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes 4+2+3 against 8: differ → "
-                  "refused by strokes\n"))
+  EXPECT_TRUE(has(
+      "⺗ u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes 4+2+3 against 8: differ → "
+      "refused by strokes\n"))
       << run.output;
   EXPECT_TRUE(has("面: gj gjkd, ^gj, 9 strokes; line: none")) << run.output;
-  EXPECT_TRUE(has("no code of the table; ^gi, the table's ^gj: differs; strokes add up to 9 → refused by code, ^\n"))
+  EXPECT_TRUE(
+      has("no code of the table; ^gi, the table's ^gj: differs; strokes add up to 9 → refused by "
+          "code, ^\n"))
       << run.output;
   EXPECT_FALSE(fs::exists(work / "data")) << "a report writes no data set";
 }
@@ -113,7 +121,8 @@ TEST(ZmdataCommand, ExplainsWhichWitnessRefusesEachSplit) {
 // out, and the characters that keep a line never appear.
 TEST(ZmdataCommand, ListsTheCharactersWithoutALineMostFrequentFirst) {
   zm::test::TempDir before;
-  const ZmdataRun all = RunZmdataFor("--missing 1", ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, before.path());
+  const ZmdataRun all =
+      RunZmdataFor("--missing 1", ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, before.path());
   ASSERT_EQ(all.status, 0) << all.errors;
   EXPECT_EQ(all.output.find("\t好\t"), std::string::npos);
 
@@ -125,7 +134,8 @@ TEST(ZmdataCommand, ListsTheCharactersWithoutALineMostFrequentFirst) {
   std::ofstream(src / "components.txt", std::ios::trunc) << components;
   const ZmdataRun run = RunZmdataFor("--missing 1", ZM_DEBIAN_TABLE_TEXT, src, work.path());
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_NE(run.output.find("\n18\t好\tzmya zya, ^zy\t6 strokes\n"), std::string::npos) << run.output.substr(0, 300);
+  EXPECT_NE(run.output.find("\n18\t好\tzmya zya, ^zy\t6 strokes\n"), std::string::npos)
+      << run.output.substr(0, 300);
 
   std::istringstream lines(run.output);
   std::string header;

@@ -21,9 +21,9 @@ const std::string& Document() {
   static const std::string text = [] {
     const char* const roots[][2] = {
         {"土（士）", "b"}, {"王", "c"}, {"扌", "d"}, {"艹（廾）", "e"}, {"木", "f"}, {"石", "g"},
-        {"匚", "h"}, {"虫", "i"}, {"口", "j"}, {"日", "k"}, {"目", "l"}, {"亻", "n"},
-        {"八", "o"}, {"钅", "p"}, {"月", "q"}, {"鱼", "r"}, {"讠", "s"}, {"疒", "t"},
-        {"忄", "u"}, {"氵", "v"}, {"辶", "w"}, {"马", "x"}, {"阝", "y"}, {"纟", "z"},
+        {"匚", "h"},       {"虫", "i"}, {"口", "j"}, {"日", "k"},       {"目", "l"}, {"亻", "n"},
+        {"八", "o"},       {"钅", "p"}, {"月", "q"}, {"鱼", "r"},       {"讠", "s"}, {"疒", "t"},
+        {"忄", "u"},       {"氵", "v"}, {"辶", "w"}, {"马", "x"},       {"阝", "y"}, {"纟", "z"},
     };
     std::string items;
     for (const auto& [c, m] : roots) {
@@ -33,13 +33,20 @@ const std::string& Document() {
     for (int n = 2; n <= 10; ++n) slots += "<Test No=\"-" + std::to_string(n) + "\"/>";
     return zm::Utf8ToCp936(
         "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n"
-        "<User StatusName=\"Train\" Score=\"100\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
-        "WindowsLayout=\"1\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"1\" LibNo=\"2\">"
-        "<Libs><Lib LibName=\"第一主根\" LibNo=\"2\" Used=\"1\">" + items + "</Lib></Libs>"
+        "<User StatusName=\"Train\" Score=\"100\" Date=\"2024-05-01\" HotKey=\"120\" "
+        "ShowSimilarRoot=\"0\" "
+        "WindowsLayout=\"1\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"1\" "
+        "LibNo=\"2\">"
+        "<Libs><Lib LibName=\"第一主根\" LibNo=\"2\" Used=\"1\">" +
+        items +
+        "</Lib></Libs>"
         "<Train LibName=\"第一主根\" TotalTime=\"0\" Grade=\"0\">"
-        "<Lib LibName=\"第一主根\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
+        "<Lib LibName=\"第一主根\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" "
+        "RightCount=\"0\" "
         "TestCount=\"1\" LastSavePos=\"1\" RoundCount=\"1\" TailTrainMaxTimes=\"3\">"
-        "<Test No=\"0\"> 020 030 015</Test><Test No=\"1\">第一次测试</Test>" + slots + "</Lib></Train>"
+        "<Test No=\"0\"> 020 030 015</Test><Test No=\"1\">第一次测试</Test>" +
+        slots +
+        "</Lib></Train>"
         "</User>");
   }();
   return text;

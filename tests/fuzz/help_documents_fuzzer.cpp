@@ -34,7 +34,8 @@ void CheckGeneralHelp(const std::filesystem::path& path, std::string_view input)
   GeneralHelp help;
   help.LoadHelpDocument(path);
   help.ShowHelpTopic();
-  for (std::size_t row = 0; row < help.view.ListBox.size(); ++row) help.ListBoxClick(static_cast<std::int32_t>(row));
+  for (std::size_t row = 0; row < help.view.ListBox.size(); ++row)
+    help.ListBoxClick(static_cast<std::int32_t>(row));
   const std::int32_t row = LastTopicRow(help.view.ListBox);
   help.MemoHelpChange(kTyped, true);
   if (!help.SaveHelpDocument()) {
@@ -53,7 +54,8 @@ void CheckUnitHelp(const std::filesystem::path& path, std::string_view input) {
   UnitHelpDocument help;
   help.Load(path);
   bool added = false;
-  for (const zm::trainer::LibraryButton& button : zm::trainer::LibraryButtons()) help.HelpOf(button.helpKey, added);
+  for (const zm::trainer::LibraryButton& button : zm::trainer::LibraryButtons())
+    help.HelpOf(button.helpKey, added);
   const std::string& key = zm::trainer::LibraryButtons().front().helpKey;
   help.HelpOf(key, added);
   help.SetCurrentText(kTyped);

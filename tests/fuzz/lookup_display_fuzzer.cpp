@@ -18,9 +18,10 @@ namespace {
 
 struct SmallDictionary {
   SmallDictionary() {
-    codes.LoadFromText(zm::Utf8ToCp936(
-        "郑\tugy uagy\n码\tgxv gxvv\n郑码\tuggx\n学\tvw vdwy\n习\tyt\n学习\tvwyt\n中\tj jivv\n国\tjc jdcs\n"
-        "中国\tjj jvjc\n人\tod\n啊\tjyaj\n一\ta\n林\tffv ffvv\nab\tab\n"));
+    codes.LoadFromText(
+        zm::Utf8ToCp936("郑\tugy uagy\n码\tgxv gxvv\n郑码\tuggx\n学\tvw "
+                        "vdwy\n习\tyt\n学习\tvwyt\n中\tj jivv\n国\tjc jdcs\n"
+                        "中国\tjj jvjc\n人\tod\n啊\tjyaj\n一\ta\n林\tffv ffvv\nab\tab\n"));
     decomps.LoadFromText(zm::Utf8ToCp936(
         "郑\t丷一大阝\tud a gd y\n码\t石马\tg x\n学\t⺍冖子\tvd ww ya\n林\t木木\tf f\n"
         "中\t口丨\tj i\n国\t囗王丶\tj c s s s s s s s\n"));

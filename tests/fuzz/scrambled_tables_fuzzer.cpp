@@ -39,7 +39,8 @@ void CheckCodeTable(const zm::CodeTable& codes, std::string_view text) {
   zm::ForEachLine(text, [&](std::string_view line) {
     ++lines;
     const std::size_t tab = line.find('\t');
-    const std::string_view code = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    const std::string_view code =
+        tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
     firstCodeOf.try_emplace(line.substr(0, tab), code);
   });
   ZM_FUZZ_EXPECT(codes.EntryCount() == lines);
@@ -56,7 +57,8 @@ void CheckDecompTable(const zm::DecompTable& decomps, std::string_view text) {
   });
   std::size_t inRange = 0;
   for (const auto& [character, line] : lastLineOf) {
-    const std::int32_t slot = static_cast<std::int32_t>(character) - zm::DecompTable::kBaseCodePoint;
+    const std::int32_t slot =
+        static_cast<std::int32_t>(character) - zm::DecompTable::kBaseCodePoint;
     const bool listed = slot >= 0 && slot < zm::DecompTable::kSlots;
     const zm::DecompEntry* entry = decomps.DecompOf(line);
     ZM_FUZZ_EXPECT((entry != nullptr) == listed);

@@ -18,7 +18,8 @@ constexpr std::uint32_t kRandomSeed = 20240501;
 const CodeTable& SmallCodeTable() {
   static const CodeTable table = [] {
     CodeTable codes;
-    codes.LoadFromText(Utf8ToCp936("郑\tugy uagy\n码\tgxv gxvv\n郑码\tuggx\n学\tvw vdwy\n习\tyt\n学习\tvwyt\n"));
+    codes.LoadFromText(
+        Utf8ToCp936("郑\tugy uagy\n码\tgxv gxvv\n郑码\tuggx\n学\tvw vdwy\n习\tyt\n学习\tvwyt\n"));
     return codes;
   }();
   return table;
@@ -26,10 +27,12 @@ const CodeTable& SmallCodeTable() {
 
 }  // namespace
 
-TrainerSession::TrainerSession(const std::filesystem::path& folder) : folder_(folder), random_(kRandomSeed) {
+TrainerSession::TrainerSession(const std::filesystem::path& folder)
+    : folder_(folder), random_(kRandomSeed) {
   // The learner answers Yes to every question the trainer asks.
   host_.answer = trainer::MessageResult::Yes;
-  trainer_ = std::make_unique<trainer::Trainer>(host_, clock_, random_, FoldersBesideProgram(folder_, folder_));
+  trainer_ = std::make_unique<trainer::Trainer>(host_, clock_, random_,
+                                                FoldersBesideProgram(folder_, folder_));
   trainer_->SetCodeTable(&SmallCodeTable());
   trainer_->FormCreate();
 }

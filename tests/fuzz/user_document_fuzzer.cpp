@@ -26,7 +26,8 @@ constexpr std::int32_t kTestAnswers = 30;
 // changes the tree.
 std::vector<std::string> LibraryNames(pugi::xml_node libs) {
   std::vector<std::string> names;
-  for (pugi::xml_node lib = libs.first_child(); lib && names.size() < kMaxLibraries; lib = lib.next_sibling()) {
+  for (pugi::xml_node lib = libs.first_child(); lib && names.size() < kMaxLibraries;
+       lib = lib.next_sibling()) {
     if (const pugi::xml_attribute name = lib.attribute("LibName")) names.emplace_back(name.value());
   }
   return names;

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -14,8 +14,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -43,8 +43,9 @@ class ProgramFolder {
     WriteScrambled(state, folder_ / "data" / "zmmb.en",
                    G("郑\tugy uagy\n码\tgx\n郑码\tuggx\n学\tuoa\n习\tsd\n"));
     // 码's roots begin with the private-use root U+E000; 学 has 15 bytes of base-root codes.
-    WriteScrambled(state, folder_ / "data" / "zmcz.en",
-                   G("郑\t丷一大阝\tud a gd y\n码\t\xEE\x80\x80石\tgx\n学\t学\tuo uo uo uo uo u\n"));
+    WriteScrambled(
+        state, folder_ / "data" / "zmcz.en",
+        G("郑\t丷一大阝\tud a gd y\n码\t\xEE\x80\x80石\tgx\n学\t学\tuo uo uo uo uo u\n"));
     WriteFileAtomically(folder_ / "help" / "help_codepeek.txt", G("第一行\r\n第二行\r\n"));
     QDir::setCurrent(QString::fromStdString(folder_.path().string()));
   }
@@ -79,7 +80,8 @@ struct Codepeek {
   void Type(const QString& text) {
     Input()->setFocus();
     for (const QChar c : text) {
-      const auto key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+      const auto key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode())
+                                                                 : Qt::Key_unknown;
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
       QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
       QCoreApplication::sendEvent(Input(), &press);
@@ -111,13 +113,16 @@ class CodepeekWindowTest : public QObject {
     QCOMPARE(box->toPlainText(), QStringLiteral("\n青禾学苑 编码查询1.1"));
 
     app.Type(QStringLiteral("郑"));
-    QCOMPARE(box->toPlainText(), QStringLiteral("郑码编码：ugy uagy\n字根拆分：丷一大阝\n基根代码：ud a gd y"));
-    QCOMPARE(box->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(box->toPlainText(),
+             QStringLiteral("郑码编码：ugy uagy\n字根拆分：丷一大阝\n基根代码：ud a gd y"));
+    QCOMPARE(box->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignLeft);
 
     app.Type(QStringLiteral("码"));
     QCOMPARE(box->toPlainText(), QStringLiteral("\n郑码：uggx\n"));
-    QCOMPARE(box->document()->firstBlock().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignHCenter);
+    QCOMPARE(
+        box->document()->firstBlock().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignHCenter);
     QCOMPARE(app.Find<QListWidget>("ListBox")->count(), 1);
     QVERIFY(!app.Find<QListWidget>("ListBox")->isVisible());
 
@@ -142,7 +147,8 @@ class CodepeekWindowTest : public QObject {
     };
     const Case cases[] = {
         {QStringLiteral("郑码"), false, QStringLiteral("\n郑码：uggx\n")},
-        {QString(), false, QStringLiteral("\n青禾学苑 编码查询1.1")},  // nothing typed: the greeting stays
+        {QString(), false,
+         QStringLiteral("\n青禾学苑 编码查询1.1")},  // nothing typed: the greeting stays
         // The monitor takes the clipboard (学) at once, not at its next tick.
         {QStringLiteral("郑码"), true, QStringLiteral("学：uoa\n")},
     };
@@ -195,7 +201,8 @@ class CodepeekWindowTest : public QObject {
     app.Type(QStringLiteral("郑码学习郑码学习郑码学习郑码学习郑码学习"));
     QCOMPARE(app.Input()->toPlainText(), QStringLiteral("郑码学习郑码学习郑码学习郑码学习"));
     // One word that is not listed: a line for each of its 16 characters, joined by |.
-    QVERIFY(app.CodeBox()->toPlainText().startsWith(QStringLiteral("郑：ugy uagy|码：gx|学：uoa|习：sd|郑：")));
+    QVERIFY(app.CodeBox()->toPlainText().startsWith(
+        QStringLiteral("郑：ugy uagy|码：gx|学：uoa|习：sd|郑：")));
     QCOMPARE(app.CodeBox()->toPlainText().count(QLatin1Char('|')), 15);
   }
 
@@ -214,9 +221,12 @@ class CodepeekWindowTest : public QObject {
         {fifteen, QStringLiteral("𠀀𠀀"), true, fifteen + QStringLiteral("𠀀")},
         {fifteen, QStringLiteral("a𠀀"), true, fifteen + QStringLiteral("a")},
         {fifteen, QStringLiteral("𠀀"), false, fifteen + QStringLiteral("𠀀")},
-        {fifteen + QStringLiteral("习"), QStringLiteral("𠀀"), true, fifteen + QStringLiteral("习")},
-        {fifteen + QStringLiteral("习"), QStringLiteral("𠀀"), false, fifteen + QStringLiteral("习")},
-        {QStringLiteral("𠀀").repeated(15), QStringLiteral("𠀀𠀀"), true, QStringLiteral("𠀀").repeated(16)},
+        {fifteen + QStringLiteral("习"), QStringLiteral("𠀀"), true,
+         fifteen + QStringLiteral("习")},
+        {fifteen + QStringLiteral("习"), QStringLiteral("𠀀"), false,
+         fifteen + QStringLiteral("习")},
+        {QStringLiteral("𠀀").repeated(15), QStringLiteral("𠀀𠀀"), true,
+         QStringLiteral("𠀀").repeated(16)},
     };
     for (const Case& c : cases) {
       ProgramFolder folder;
@@ -295,7 +305,8 @@ class CodepeekWindowTest : public QObject {
     QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("郑：ugy uagy\n"));
     // New text is, within one tick of the timer.
     QGuiApplication::clipboard()->setText(QStringLiteral("郑码学习郑码学习郑码学习郑码学习多余"));
-    QTRY_COMPARE_WITH_TIMEOUT(app.Input()->toPlainText(), QStringLiteral("郑码学习郑码学习郑码学习郑码学习"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.Input()->toPlainText(),
+                              QStringLiteral("郑码学习郑码学习郑码学习郑码学习"), 60000);
     QVERIFY(app.CodeBox()->toPlainText().startsWith(QStringLiteral("郑：UGY UAGY|码：GX|")));
 
     app.Item("N7")->trigger();
@@ -351,8 +362,8 @@ class CodepeekWindowTest : public QObject {
       captions << item->text();
     }
     QCOMPARE(names, QStringList({"N1", "N6", "N2", "N4", "N7", "N5", "N3"}));
-    QCOMPARE(captions, QStringList({"隐藏查询窗口", "编码大写显示", "总在最前面", "查询剪贴板", "监视剪贴板",
-                                    "帮　助", "退　出"}));
+    QCOMPARE(captions, QStringList({"隐藏查询窗口", "编码大写显示", "总在最前面", "查询剪贴板",
+                                    "监视剪贴板", "帮　助", "退　出"}));
     // The first start reads UpCase "0": the check that started ticked is cleared.
     QVERIFY(!app.Item("N6")->isChecked());
   }
@@ -361,8 +372,9 @@ class CodepeekWindowTest : public QObject {
     ProgramFolder folder;
     Codepeek app(folder.path());
     auto* menu = app.Find<QMenu>("PopupMenu1");
-    for (QWidget* target : {app.CodeBox()->viewport(), static_cast<QWidget*>(app.Find<QLabel>("LabelTitle")),
-                            static_cast<QWidget*>(app.Find<QLabel>("Label3"))}) {
+    for (QWidget* target :
+         {app.CodeBox()->viewport(), static_cast<QWidget*>(app.Find<QLabel>("LabelTitle")),
+          static_cast<QWidget*>(app.Find<QLabel>("Label3"))}) {
       QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
       QTRY_VERIFY(menu->isVisible());
       menu->hide();
@@ -381,7 +393,8 @@ class CodepeekWindowTest : public QObject {
     for (int i = 0; i < 2; ++i) {
       app.Item("N5")->trigger();
       QVERIFY(app.angel.isVisible());
-      QCOMPARE(app.angel.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), QStringLiteral("第一行\n第二行"));
+      QCOMPARE(app.angel.findChild<QPlainTextEdit*>("Memo1")->toPlainText(),
+               QStringLiteral("第一行\n第二行"));
       QTest::mouseClick(app.angel.findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
       QVERIFY(!app.angel.isVisible());
     }
@@ -420,8 +433,9 @@ class CodepeekWindowTest : public QObject {
 
   void storedStayOnTopAndMonitorAreAppliedAtStart() {
     ProgramFolder folder;
-    WriteFileAtomically(folder.ini(),
-                        "<codepeek><Setting Left='10' Top='20' StayOnTop='0' UpCase='1' Monitor='1'/></codepeek>");
+    WriteFileAtomically(
+        folder.ini(),
+        "<codepeek><Setting Left='10' Top='20' StayOnTop='0' UpCase='1' Monitor='1'/></codepeek>");
     Codepeek app(folder.path());
     QCOMPARE(app.main.pos(), QPoint(10, 20));
     QVERIFY(app.Item("N7")->isChecked());

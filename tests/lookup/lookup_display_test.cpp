@@ -12,17 +12,19 @@ using test::G;
 class Lookup : public testing::Test {
  protected:
   void SetUp() override {
-    codes.LoadFromText(G("郑\tugy uagy\n"
-                         "码\tgx\n"
-                         "郑码\tuggx\n"
-                         "学\tuoa\n"
-                         "习\tsd\n"
-                         "啊\tkzn\n"
-                         "\n"  // the empty key, with an empty code
-                         "ab\tAB\n"));
-    decomps.LoadFromText(G("郑\t关\xE3\x80\x80乤丄\tua yb\n"   // roots with letter-like trail bytes
-                           "码\t石马\tgx gx gx gx gx\n"          // 14 bytes of base-root codes
-                           "学\t学\tuo uo uo uo uo u\n"));       // 15 bytes
+    codes.LoadFromText(
+        G("郑\tugy uagy\n"
+          "码\tgx\n"
+          "郑码\tuggx\n"
+          "学\tuoa\n"
+          "习\tsd\n"
+          "啊\tkzn\n"
+          "\n"  // the empty key, with an empty code
+          "ab\tAB\n"));
+    decomps.LoadFromText(
+        G("郑\t关\xE3\x80\x80乤丄\tua yb\n"  // roots with letter-like trail bytes
+          "码\t石马\tgx gx gx gx gx\n"       // 14 bytes of base-root codes
+          "学\t学\tuo uo uo uo uo u\n"));    // 15 bytes
     display.ShowInitialText();
   }
 

@@ -57,8 +57,8 @@ TEST_F(Settings, FirstStartWritesANewFileAndPlacesTheWindowAtTheBottomRight) {
     attributes.emplace_back(a.name(), a.value());
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Start", "0"},     {"Hide", "0"},   {"Top", "897"},     {"Left", "1055"},
-      {"StayOnTop", "0"}, {"UpCase", "0"}, {"Monitor", "0"},   {"ShowWindow", G("显示查询窗口(&T)")}};
+      {"Start", "0"},     {"Hide", "0"},   {"Top", "897"},   {"Left", "1055"},
+      {"StayOnTop", "0"}, {"UpCase", "0"}, {"Monitor", "0"}, {"ShowWindow", G("显示查询窗口(&T)")}};
   EXPECT_EQ(attributes, expected);
   // The file holds code page 936 bytes, with the ampersand escaped.
   EXPECT_NE(text.find(G("显示查询窗口(&amp;T)")), std::string::npos);
@@ -81,9 +81,9 @@ TEST_F(Settings, StoredValuesAreAppliedThroughTheirCommandsAndEveryStartRewrites
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stayOnTop) + c.upCase + c.monitor);
-    const std::string original = std::string("<codepeek><Setting Left=\"10\" Top=\"20\" StayOnTop=\"") +
-                                 c.stayOnTop + "\" UpCase=\"" + c.upCase + "\" Monitor=\"" + c.monitor +
-                                 "\"/></codepeek>";
+    const std::string original =
+        std::string("<codepeek><Setting Left=\"10\" Top=\"20\" StayOnTop=\"") + c.stayOnTop +
+        "\" UpCase=\"" + c.upCase + "\" Monitor=\"" + c.monitor + "\"/></codepeek>";
     Write(original);
     const StoredPlacement placement = Start();
     EXPECT_EQ(placement.left, 10);

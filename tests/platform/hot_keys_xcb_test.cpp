@@ -91,8 +91,9 @@ class HotKeysXcbTest : public QObject {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
     const xcb_keycode_t f8 = FirstKeycode(other, 0xffc5);  // keysym F8
     QVERIFY(f8 != 0);
-    QVERIFY(!xcb_request_check(other, xcb_grab_key_checked(other, 0, root, 0, f8, XCB_GRAB_MODE_ASYNC,
-                                                           XCB_GRAB_MODE_ASYNC)));
+    QVERIFY(!xcb_request_check(
+        other,
+        xcb_grab_key_checked(other, 0, root, 0, f8, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
 
     const std::unique_ptr<GlobalHotKeys> keys = GlobalHotKeys::Create();
     QVERIFY(!keys->Register(kHotKeyId, HotKey{119, 0}));

@@ -54,8 +54,11 @@ class PlatformWidgetsTest : public QObject {
  private slots:
   void designedFacesAreMappedToInstalledFonts() {
     InstallDesignedFaces();
-    QVERIFY(QFontInfo(QFont(QStringLiteral("宋体"))).family().startsWith(QStringLiteral("AR PL UMing")));
-    QVERIFY(QFontInfo(QFont(QStringLiteral("隶书"))).family().startsWith(QStringLiteral("AR PL UKai")));
+    QVERIFY(QFontInfo(QFont(QStringLiteral("宋体")))
+                .family()
+                .startsWith(QStringLiteral("AR PL UMing")));
+    QVERIFY(
+        QFontInfo(QFont(QStringLiteral("隶书"))).family().startsWith(QStringLiteral("AR PL UKai")));
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
   }
 
@@ -64,13 +67,15 @@ class PlatformWidgetsTest : public QObject {
     // beyond the basic plane that the 宋体 substitutes draw: its halves lie inside the root
     // range, yet it is no root face's character.
     const QList<QPair<char16_t, bool>> characters = {
-        {u'a', false},   {u'郑', false}, {0xAAA1, false}, {0xAAA2, true},  {0xD840, false}, {0xDC89, false},
-        {0xE000, true},  {0xE3F5, true}, {0xFF00, true},  {0xFF01, false}, {0xFF1A, false}};
+        {u'a', false},   {u'郑', false},  {0xAAA1, false}, {0xAAA2, true},
+        {0xD840, false}, {0xDC89, false}, {0xE000, true},  {0xE3F5, true},
+        {0xFF00, true},  {0xFF01, false}, {0xFF1A, false}};
     QString text;
     for (const auto& c : characters) text += QChar(c.first);
     QTextDocument document;
     // Two paragraphs, the second starting with a run of roots, and a face set before.
-    document.setPlainText(text + QStringLiteral("\n") + QChar(0xE001) + QChar(0xE002) + QStringLiteral("b"));
+    document.setPlainText(text + QStringLiteral("\n") + QChar(0xE001) + QChar(0xE002) +
+                          QStringLiteral("b"));
     QTextCursor all(&document);
     all.select(QTextCursor::Document);
     QTextCharFormat earlier;

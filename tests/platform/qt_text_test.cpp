@@ -10,9 +10,9 @@ namespace zm {
 namespace {
 
 struct Crossing {
-  std::string cp936;       // as a core holds it
-  QString kept;            // as a widget gets it unchanged
-  QString shownAsLines;    // as a text box that shows lines gets it
+  std::string cp936;     // as a core holds it
+  QString kept;          // as a widget gets it unchanged
+  QString shownAsLines;  // as a text box that shows lines gets it
 };
 
 TEST(QtText, LineBreaksCrossAsEachWidgetTakesThem) {

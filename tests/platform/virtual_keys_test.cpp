@@ -65,9 +65,9 @@ TEST(HotKeyValue, SplitsAndJoinsTheSixteenBitForm) {
     HotKey key;
   };
   const Case cases[] = {
-      {120, {120, 0}},                                         // F9, the trainer's default
+      {120, {120, 0}},  // F9, the trainer's default
       {0x2000 | 76, {76, kHotKeyShift}},
-      {0x4000 | 120, {120, kHotKeyCtrl}},                      // Ctrl+F9
+      {0x4000 | 120, {120, kHotKeyCtrl}},  // Ctrl+F9
       {0xE000 | 76, {76, kHotKeyShift | kHotKeyCtrl | kHotKeyAlt}},
       {0, {0, 0}},
   };
@@ -86,10 +86,12 @@ TEST(HotKeyValue, ConvertsToAndFromQtCombinations) {
   EXPECT_EQ(HotKeyFromQt(qt), ctrlAltShiftL);
   EXPECT_EQ(QtFromHotKey(ctrlAltShiftL), qt);
   EXPECT_EQ(HotKeyValue(HotKeyFromQt(QKeyCombination(Qt::Key_F9))), 120);
-  EXPECT_EQ(QtFromHotKey(HotKeyFromValue(0x4000 | 120)), QKeyCombination(Qt::ControlModifier, Qt::Key_F9));
+  EXPECT_EQ(QtFromHotKey(HotKeyFromValue(0x4000 | 120)),
+            QKeyCombination(Qt::ControlModifier, Qt::Key_F9));
   // A keypad key keeps its keypad flag on the way back, and the keypad is no modifier of the value.
   EXPECT_EQ(HotKeyFromQt(QKeyCombination(Qt::KeypadModifier, Qt::Key_Period)), (HotKey{110, 0}));
-  EXPECT_EQ(QtFromHotKey(HotKey{110, kHotKeyAlt}), QKeyCombination(Qt::KeypadModifier | Qt::AltModifier, Qt::Key_Period));
+  EXPECT_EQ(QtFromHotKey(HotKey{110, kHotKeyAlt}),
+            QKeyCombination(Qt::KeypadModifier | Qt::AltModifier, Qt::Key_Period));
 }
 
 }  // namespace

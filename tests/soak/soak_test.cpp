@@ -65,10 +65,12 @@ struct SoakFigures {
 
 class Soak {
  public:
-  Soak(const std::filesystem::path& programFolder, const std::filesystem::path& folder) : random_(20240501) {
+  Soak(const std::filesystem::path& programFolder, const std::filesystem::path& folder)
+      : random_(20240501) {
     ScramblerState state;
     codes_.LoadCodeTable(state, programFolder);
-    trainer_ = std::make_unique<Trainer>(host_, clock_, random_, FoldersBesideProgram(folder, folder));
+    trainer_ =
+        std::make_unique<Trainer>(host_, clock_, random_, FoldersBesideProgram(folder, folder));
     trainer_->SetCodeTable(&codes_);
     trainer_->FormCreate();
   }
@@ -99,7 +101,8 @@ class Soak {
         if (!t.PassRunning()) t.SpeedButtonTrainClick();
       }
       ASSERT_TRUE(t.PassRunning()) << U(t.View().LabelLibName);
-      ASSERT_FALSE(TrimBlanks(t.View().EditM).empty()) << "an item without a code: " << U(t.View().RichEditC);
+      ASSERT_FALSE(TrimBlanks(t.View().EditM).empty())
+          << "an item without a code: " << U(t.View().RichEditC);
       AnswerOnce();
     }
   }
@@ -198,13 +201,15 @@ void ExpectHistoryShape(pugi::xml_node record) {
   }
   ASSERT_EQ(children, 11) << name;
   const pugi::xml_node series = record.first_child();
-  EXPECT_EQ(std::string_view(series.text().get()).size(), 12u * static_cast<std::size_t>(tests)) << name;
+  EXPECT_EQ(std::string_view(series.text().get()).size(), 12u * static_cast<std::size_t>(tests))
+      << name;
   const std::int32_t last = RequiredInt(record, "LastSavePos");
   EXPECT_EQ(last, (tests - 1) % 10 + 1) << name;
   std::int32_t slot = 0;
   for (pugi::xml_node report = series.next_sibling(); report; report = report.next_sibling()) {
     ++slot;
-    // Slot `last` holds test `tests`, the slot before it test `tests` - 1, and so on round the ring.
+    // Slot `last` holds test `tests`, the slot before it test `tests` - 1, and so on round the
+    // ring.
     const std::int32_t expectedNo = tests - (last - slot + 10) % 10;
     const std::int32_t no = RequiredInt(report, "No");
     if (expectedNo >= 1) {
@@ -221,7 +226,8 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   const std::filesystem::path programFolder = ZM_PROGRAM_DIR;
   zm::test::TempDir dir;
   std::filesystem::create_directories(dir.path() / "users");
-  std::filesystem::copy_file(programFolder / "users" / "user0.dat", dir.path() / "users" / "user0.dat");
+  std::filesystem::copy_file(programFolder / "users" / "user0.dat",
+                             dir.path() / "users" / "user0.dat");
   const std::uintmax_t startSize = std::filesystem::file_size(dir.path() / "users" / "user0.dat");
 
   Soak soak(programFolder, dir.path());
@@ -260,7 +266,8 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   UserDocument reloaded;
   ScramblerState state;
   ASSERT_EQ(reloaded.Load(state, dir.path() / "users" / "user0.dat"), DocumentLoad::Loaded);
-  EXPECT_TRUE(reloaded.Serialise(false) == t.Document().Serialise(false)) << "the saved document differs from memory";
+  EXPECT_TRUE(reloaded.Serialise(false) == t.Document().Serialise(false))
+      << "the saved document differs from memory";
 
   std::int64_t records = 0;
   std::int64_t tests = 0;
@@ -278,21 +285,25 @@ TEST(Soak, AnswersAcrossAllUnitsKeepTheDocumentWholeAndTheMemoryFlat) {
   // eleven history elements with reports of at most 999 bytes, 12 bytes of series per test.
   const std::uintmax_t endSize = std::filesystem::file_size(dir.path() / "users" / "user0.dat");
   const std::int64_t items = static_cast<std::int64_t>(ShownItems(t.Records().Libs()));
-  const std::int64_t sizeBound = static_cast<std::int64_t>(startSize) + items * 32 + records * (11 * 1100 + 400) +
-                                 tests * 12;
+  const std::int64_t sizeBound =
+      static_cast<std::int64_t>(startSize) + items * 32 + records * (11 * 1100 + 400) + tests * 12;
   EXPECT_LE(static_cast<std::int64_t>(endSize), sizeBound);
 
   const SoakFigures& f = soak.figures();
-  std::cout << "soak: " << f.answers << " judged answers (" << f.wrongAnswers << " wrong, " << f.hints
-            << " after a hint) in " << f.unitVisits << " unit visits, " << f.testsEnded << " tests ended, "
-            << tests << " recorded (at most " << mostTests << " in one record), " << f.saves << " saves\n"
-            << "soak: document " << startSize << " -> " << endSize << " bytes (bound " << sizeBound << ")\n"
-            << "soak: resident memory after the warm-up of " << warmAnswers << " answers " << warmRss / 1024
-            << " KiB (peak " << warmPeak / 1024 << " KiB), at the end " << endRss / 1024 << " KiB (peak "
-            << endPeak / 1024 << " KiB); " << newlyShown << " items shown for the first time since the warm-up\n";
+  std::cout << "soak: " << f.answers << " judged answers (" << f.wrongAnswers << " wrong, "
+            << f.hints << " after a hint) in " << f.unitVisits << " unit visits, " << f.testsEnded
+            << " tests ended, " << tests << " recorded (at most " << mostTests
+            << " in one record), " << f.saves << " saves\n"
+            << "soak: document " << startSize << " -> " << endSize << " bytes (bound " << sizeBound
+            << ")\n"
+            << "soak: resident memory after the warm-up of " << warmAnswers << " answers "
+            << warmRss / 1024 << " KiB (peak " << warmPeak / 1024 << " KiB), at the end "
+            << endRss / 1024 << " KiB (peak " << endPeak / 1024 << " KiB); " << newlyShown
+            << " items shown for the first time since the warm-up\n";
 
 #ifdef ZM_SOAK_SANITIZED
-  std::cout << "soak: resident memory is not compared in a sanitizer build, whose allocator holds freed memory\n";
+  std::cout << "soak: resident memory is not compared in a sanitizer build, whose allocator holds "
+               "freed memory\n";
 #else
   // Memory grows by the items answered for the first time, never by the number of answers.
   EXPECT_LE(endRss - warmRss, newlyShown * kNewItemAllowanceBytes + kMemorySlackBytes);

@@ -63,11 +63,14 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
 
 TEST_F(CommandTest, BackupAndRestoreWorkOnTheUnitsTestRecords) {
   std::string tests = "<Test No=\"0\"> 045 030 025</Test>";
-  for (int i = 1; i <= 10; ++i) tests += "<Test No=\"" + std::to_string(i) + "\">r" + std::to_string(i) + "</Test>";
+  for (int i = 1; i <= 10; ++i)
+    tests += "<Test No=\"" + std::to_string(i) + "\">r" + std::to_string(i) + "</Test>";
   DocumentParts parts = UnitOf(30);
-  parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" "
-                 "LastSavePos=\"10\" RoundCount=\"1\" TailTrainMaxTimes=\"3\">" + tests + "</Lib></Train>";
+  parts.status =
+      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" "
+      "LastSavePos=\"10\" RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
+      tests + "</Lib></Train>";
   StartLearning(parts);
   Command(":backup");
   EXPECT_EQ(U(ReadWholeFile(dir / "users" / "笔画").value_or("")), " 045 030 025\r\n");
@@ -92,7 +95,7 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
   struct Case {
     int items;
     std::string input;
-    int passLength;        // 0: no test starts
+    int passLength;         // 0: no test starts
     std::string keptInput;  // what the box keeps (UTF-8)
     std::string itemPane;   // what the item pane says when no test starts ("" for the item)
     bool formatNotice;

@@ -75,7 +75,8 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark);
   EXPECT_STREQ(StoredTime(*trainer, 0), "1388");
   EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Normal);
-  EXPECT_EQ(trainer->Figures().RightCount(), 0) << "a failed item's right answer is not a right count";
+  EXPECT_EQ(trainer->Figures().RightCount(), 0)
+      << "a failed item's right answer is not a right count";
   EXPECT_STREQ(trainer->Records().Definition().first_child().attribute("r").value(), "0");
   EXPECT_EQ(trainer->View().LabelRightWrongCount, "0 %");
 }
@@ -112,8 +113,8 @@ TEST_F(TrainerTest, AFreshFailureAlwaysMarksTheItemAgain) {
 }
 
 TEST_F(TrainerTest, EveryCodeLengthHasItsWeight) {
-  StartLearning(Unit(200, Item("甲", "a") + Item("乙", "ab") + Item("丙", "abc") + Item("丁", "abcd") +
-                              Item("戊", "ab cd")));
+  StartLearning(Unit(200, Item("甲", "a") + Item("乙", "ab") + Item("丙", "abc") +
+                              Item("丁", "abcd") + Item("戊", "ab cd")));
   // The caption's whole length counts, spaces and all: two codes of two letters weigh 1.
   const std::int32_t expected[] = {1000, 700, 500, 300, 1000};
   for (std::int32_t i = 0; i < 5; ++i) {
@@ -144,7 +145,8 @@ TEST_F(TrainerTest, ARightAnswerAfterTwentySecondsKeepsTheFailMark) {
     AnswerRight(c.ms);
     EXPECT_EQ(trainer->items.ItemTimes(0), c.time);
     EXPECT_STREQ(StoredTime(*trainer, 0), c.stored);
-    EXPECT_EQ(trainer->Figures().TotalTime(), c.ms < 20000 ? c.ms : 0) << "a slow answer is never timed";
+    EXPECT_EQ(trainer->Figures().TotalTime(), c.ms < 20000 ? c.ms : 0)
+        << "a slow answer is never timed";
     if (c.failedFirst) {
       trainer->StartTraining();
       EXPECT_EQ(trainer->items.PassOrder(0), 0) << "the failed item heads the next pass";
@@ -163,7 +165,8 @@ TEST_F(TrainerTest, ASecondPresentationInOnePassIsNeverTimedAgain) {
   EXPECT_EQ(trainer->items.ItemTimes(0), 1000) << "clean, but presented a second time";
   Type("z");
   AnswerRight(500);
-  EXPECT_EQ(trainer->items.ItemTimes(1), Trainer::FailMark) << "a second presentation can still fail the item";
+  EXPECT_EQ(trainer->items.ItemTimes(1), Trainer::FailMark)
+      << "a second presentation can still fail the item";
 }
 
 TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
@@ -217,18 +220,21 @@ TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {
   trainer->items.TailTrainItemsCount() = 25;
   trainer->StartTraining();
   AnswerRight(1000);
-  EXPECT_EQ(trainer->Speed().BestSpeed(), 0) << "position 0 closes a window that never sets the best";
+  EXPECT_EQ(trainer->Speed().BestSpeed(), 0)
+      << "position 0 closes a window that never sets the best";
   for (int i = 1; i <= 20; ++i) AnswerRight(i <= 10 ? 500 : 1500);
   EXPECT_EQ(trainer->Speed().BestSpeed(), 60) << "20 items in 20 s";
 }
 
 TEST_F(TrainerTest, RightAnswerShowsTheNextItemAndAllItsCodes) {
   StartLearning(Unit(0, Item("丨", "b c") + Item("一", "a") + Item("丿", "d")));
-  EXPECT_EQ(U(trainer->View().LabelPrompt), "快捷键：空格－显示提示信息　回车－单元测试　ESC－单元训练");
+  EXPECT_EQ(U(trainer->View().LabelPrompt),
+            "快捷键：空格－显示提示信息　回车－单元测试　ESC－单元训练");
   EXPECT_EQ(trainer->View().LabelProcess, "1/3");
   AnswerRight(800);
   EXPECT_EQ(ShownItem(), "一");
-  EXPECT_EQ(U(trainer->View().LabelPrompt), "丨　b c") << "an item with several codes shows them all";
+  EXPECT_EQ(U(trainer->View().LabelPrompt), "丨　b c")
+      << "an item with several codes shows them all";
   EXPECT_EQ(trainer->View().LabelProcess, "2/3");
   EXPECT_EQ(trainer->View().LabelRoundCount, "2/3/1");
   AnswerRight(800);

@@ -1,13 +1,14 @@
 // The test history in a unit's record, its text page and chart data, and the result panel's
 // buttons and keys.
 
+#include "trainer/core/exam_history.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/document_attributes.h"
-#include "trainer/core/exam_history.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -32,7 +33,8 @@ struct Record {
   }
   std::vector<std::string> Numbers() const {
     std::vector<std::string> numbers;
-    for (pugi::xml_node t = node.first_child(); t; t = t.next_sibling()) numbers.emplace_back(t.attribute("No").value());
+    for (pugi::xml_node t = node.first_child(); t; t = t.next_sibling())
+      numbers.emplace_back(t.attribute("No").value());
     return numbers;
   }
   pugi::xml_document document;
@@ -43,8 +45,10 @@ TEST(TestHistory, FirstTestCreatesTheSeriesEntryAndTenSlots) {
   Record r;
   EXPECT_EQ(U(TestHistoryText(r.node)), kNoRecords);
   r.StoreTest();
-  EXPECT_EQ(r.Numbers(), (std::vector<std::string>{"0", "1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"}));
-  for (pugi::xml_node t = r.node.first_child(); t; t = t.next_sibling()) EXPECT_STREQ(t.name(), "Test");
+  EXPECT_EQ(r.Numbers(), (std::vector<std::string>{"0", "1", "-2", "-3", "-4", "-5", "-6", "-7",
+                                                   "-8", "-9", "-10"}));
+  for (pugi::xml_node t = r.node.first_child(); t; t = t.next_sibling())
+    EXPECT_STREQ(t.name(), "Test");
   EXPECT_STREQ(r.node.attribute("TestCount").value(), "1");
   EXPECT_STREQ(r.node.attribute("LastSavePos").value(), "1");
   EXPECT_EQ(std::string(SeriesText(r.node)), " 045 040 025");
@@ -54,7 +58,8 @@ TEST(TestHistory, FirstTestCreatesTheSeriesEntryAndTenSlots) {
 TEST(TestHistory, EleventhTestOverwritesTheOldestSlot) {
   Record r;
   for (int i = 0; i < 11; ++i) r.StoreTest();
-  EXPECT_EQ(r.Numbers(), (std::vector<std::string>{"0", "11", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(r.Numbers(),
+            (std::vector<std::string>{"0", "11", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   EXPECT_STREQ(r.node.attribute("LastSavePos").value(), "1");
   EXPECT_STREQ(r.node.attribute("TestCount").value(), "11");
   std::string expected;
@@ -104,15 +109,20 @@ DocumentParts UnitsWithHistories() {
   std::string slots;
   for (int s = 1; s <= 10; ++s) slots += "<Test No=\"-" + std::to_string(s) + "\"></Test>";
   const auto record = [&](const std::string& name, const std::string& report) {
-    const std::string filled = "<Test No=\"1\">" + report + "</Test>" + slots.substr(slots.find("<Test No=\"-2\""));
-    return "<Lib LibName=\"" + name + "\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
-           "TestCount=\"1\" LastSavePos=\"1\" RoundCount=\"1\" TailTrainMaxTimes=\"3\">" + series + filled + "</Lib>";
+    const std::string filled =
+        "<Test No=\"1\">" + report + "</Test>" + slots.substr(slots.find("<Test No=\"-2\""));
+    return "<Lib LibName=\"" + name +
+           "\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
+           "TestCount=\"1\" LastSavePos=\"1\" RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
+           series + filled + "</Lib>";
   };
   DocumentParts parts;
-  parts.libs = Library("一基根字", 10, Item("王", "c")) + Library("一基根字　", 10, Item("王", "c")) +
+  parts.libs = Library("一基根字", 10, Item("王", "c")) +
+               Library("一基根字　", 10, Item("王", "c")) +
                Library("第一主根", 2, Item("王", "c")) + Library("捺", 3, Item("乀", "c"));
-  parts.status = "<Train LibName=\"一基根字\" TotalTime=\"0\" Grade=\"0\">" + record("一基根字", "训练记录") +
-                 record("一基根字　", "测试记录") + record("第一主根", "主根记录") + record("捺", "捺记录") + "</Train>";
+  parts.status = "<Train LibName=\"一基根字\" TotalTime=\"0\" Grade=\"0\">" +
+                 record("一基根字", "训练记录") + record("一基根字　", "测试记录") +
+                 record("第一主根", "主根记录") + record("捺", "捺记录") + "</Train>";
   return parts;
 }
 
@@ -124,10 +134,12 @@ TEST_F(TrainerTest, TestRecordsButtonShowsTheRecordTheUnitTestsInto) {
     parts.status.replace(parts.status.find("一基根字"), std::string("一基根字").size(), unit);
     StartLearning(parts);
     trainer->SpeedButtonStatusClick();
-    EXPECT_EQ(U(trainer->View().RichEditTestHistory), std::string("本次记录：\r\n") + report) << unit;
+    EXPECT_EQ(U(trainer->View().RichEditTestHistory), std::string("本次记录：\r\n") + report)
+        << unit;
     EXPECT_TRUE(trainer->View().PanelTestResultVisible);
     EXPECT_FALSE(trainer->View().PanelMainVisible);
-    EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), unit) << "the drill keeps its record";
+    EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), unit)
+        << "the drill keeps its record";
   }
 }
 
@@ -145,7 +157,8 @@ TEST_F(TrainerTest, EveryWayToTheHistoryShowsWhereTheUnitsTestsAre) {
     EXPECT_TRUE(trainer->View().PanelTestResultVisible);
     EXPECT_EQ(U(trainer->View().RichEditTestHistory), "本次记录：\r\n测试记录");
     EXPECT_EQ(trainer->View().Series1.size(), 2u);
-    EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), "一基根字") << "the drill keeps its record";
+    EXPECT_EQ(U(trainer->Records().Record().attribute("LibName").value()), "一基根字")
+        << "the drill keeps its record";
   }
 }
 
@@ -157,7 +170,8 @@ TEST_F(TrainerTest, ChartPlotsOneTripleEveryTwelveUnits) {
   trainer->TimerClockTimer();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
   trainer->TimerClockTimer();
-  EXPECT_TRUE(std::filesystem::exists(DocumentPath())) << "the history asks the clock for a save within two ticks";
+  EXPECT_TRUE(std::filesystem::exists(DocumentPath()))
+      << "the history asks the clock for a save within two ticks";
   ASSERT_EQ(trainer->View().Series1.size(), 2u);
   EXPECT_EQ(trainer->View().Series1[1], (ChartPoint{12, 50}));
   EXPECT_EQ(trainer->View().Series2[1], (ChartPoint{12, 45}));
@@ -190,7 +204,8 @@ TEST_F(TrainerTest, ClearButtonClearsTheRecordOnShowAfterAsking) {
   EXPECT_EQ(U(trainer->View().RichEditTestHistory), "本次记录：\r\n测试记录") << "the reports stay";
   EXPECT_EQ(std::string(SeriesText(trainer->Records().ShownHistory())), "");
   EXPECT_NE(trainer->Records().ShownHistory(), own);
-  EXPECT_EQ(std::string(SeriesText(own)), " 045 040 025 050 045 030") << "the unit's own record is untouched";
+  EXPECT_EQ(std::string(SeriesText(own)), " 045 040 025 050 045 030")
+      << "the unit's own record is untouched";
   EXPECT_EQ(trainer->Records().Record(), own);
 }
 
@@ -201,8 +216,8 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
     bool visible;
     std::int32_t page;
   };
-  const Step steps[] = {{vk::kF2, true, 1}, {vk::kF1, true, 0}, {vk::kF1, false, 0}, {vk::kF1, true, 0},
-                        {vk::kF2, true, 1}, {vk::kF2, false, 1}};
+  const Step steps[] = {{vk::kF2, true, 1}, {vk::kF1, true, 0}, {vk::kF1, false, 0},
+                        {vk::kF1, true, 0}, {vk::kF2, true, 1}, {vk::kF2, false, 1}};
   for (const Step& s : steps) {
     trainer->FormKeyUp(s.key);
     EXPECT_EQ(trainer->View().PanelTestResultVisible, s.visible) << s.key;
@@ -231,7 +246,8 @@ TEST_F(TrainerTest, ATestOfACodingRuleUnitIsRecordedUnderItsVariant) {
   EXPECT_STREQ(variant.attribute("TestCount").value(), "2");
   const std::string history = U(trainer->View().RichEditTestHistory);
   EXPECT_EQ(history.substr(0, history.find("\r\n")), "测试记录");
-  EXPECT_NE(history.find("本次记录：\r\n　　学习单元：一基根字　      \t"), std::string::npos) << history;
+  EXPECT_NE(history.find("本次记录：\r\n　　学习单元：一基根字　      \t"), std::string::npos)
+      << history;
   EXPECT_NE(history.find("测试时间：2024-05-01 10:00"), std::string::npos);
   EXPECT_NE(history.find("测试编号：2 "), std::string::npos);
   EXPECT_EQ(trainer->View().Series1.size(), 3u);

@@ -1,10 +1,11 @@
 // Scoring, grading and the four-line report of a test pass.
 
+#include "trainer/core/exam_report.h"
+
 #include <gtest/gtest.h>
 
 #include "common/cp936_text.h"
 #include "tests/support/test_support.h"
-#include "trainer/core/exam_report.h"
 
 namespace zm::trainer {
 namespace {
@@ -26,25 +27,28 @@ TestMeasures Measures(std::int32_t charsRight, std::int32_t errors, std::int32_t
 
 TEST(TestReport, GradeWordsChangeAtTheirBounds) {
   const std::pair<int, const char*> cases[] = {
-      {-30, "比较差"}, {24, "比较差"}, {25, "还可以"},  {34, "还可以"},   {35, "不错"},     {49, "不错"},
-      {50, "很不错"},  {79, "很不错"}, {80, "优良"},    {119, "优良"},   {120, "优秀"},    {159, "优秀"},
-      {160, "非常优秀"}, {199, "非常优秀"}, {200, "完美"}, {5000, "完美"},
+      {-30, "比较差"},   {24, "比较差"},    {25, "还可以"}, {34, "还可以"},
+      {35, "不错"},      {49, "不错"},      {50, "很不错"}, {79, "很不错"},
+      {80, "优良"},      {119, "优良"},     {120, "优秀"},  {159, "优秀"},
+      {160, "非常优秀"}, {199, "非常优秀"}, {200, "完美"},  {5000, "完美"},
   };
   for (const auto& [score, word] : cases) EXPECT_EQ(U(GradeWord(score)), word) << score;
 }
 
 TEST(TestReport, ReportHasFourLinesOfFixedWidthFields) {
-  const TestResult r = EvaluateTest(Measures(45, 5, 457), 1'060'000, 12, G("二字词组"), "2024-05-01 10:00:59");
+  const TestResult r =
+      EvaluateTest(Measures(45, 5, 457), 1'060'000, 12, G("二字词组"), "2024-05-01 10:00:59");
   EXPECT_EQ(r.ElapsedMs, 60000);
   EXPECT_EQ(r.AverageSpeed, 45);
   EXPECT_EQ(r.TestScore, 40);
   EXPECT_EQ(U(r.GradeText), "不错");
   EXPECT_EQ(r.KeySpeedTenths, 76);
-  EXPECT_EQ(U(r.ReportText),
-            "　　学习单元：二字词组        \t平均速度： 45字／分钟      \t测试时间：2024-05-01 10:00\r\n"
-            "　　测试编号：12              \t最高速度： 60字／分钟      \t测试成绩： 40分\r\n"
-            "　　测试数量：60              \t击键次数：457次　　　      \t评　　价：不错      \r\n"
-            "　　测试用时：00:01:00        \t击键速度：7.6 键／秒");
+  EXPECT_EQ(
+      U(r.ReportText),
+      "　　学习单元：二字词组        \t平均速度： 45字／分钟      \t测试时间：2024-05-01 10:00\r\n"
+      "　　测试编号：12              \t最高速度： 60字／分钟      \t测试成绩： 40分\r\n"
+      "　　测试数量：60              \t击键次数：457次　　　      \t评　　价：不错      \r\n"
+      "　　测试用时：00:01:00        \t击键速度：7.6 键／秒");
 }
 
 TEST(TestReport, FiguresAtTheirEdges) {
@@ -59,15 +63,19 @@ TEST(TestReport, FiguresAtTheirEdges) {
       {"time used", 45, 0, 100, 95000, "笔画", "测试用时：00:01:35        \t"},
       {"a negative score", 0, 5, 0, 60000, "笔画", "测试成绩： -5分\r\n"},
       {"a speed of four digits", 1000, 0, 0, 60000, "笔画", "平均速度：1000字／分钟      \t"},
-      {"a test variant's trailing space counts two", 1, 0, 0, 60000, "一基根字　", "学习单元：一基根字　      \t"},
+      {"a test variant's trailing space counts two", 1, 0, 0, 60000, "一基根字　",
+       "学习单元：一基根字　      \t"},
       {"no measurable time counts as 1 ms", 1, 0, 1, 0, "笔画", "击键速度：1000.0键／秒"},
       {"speeds are truncated", 45, 0, 0, 59000, "笔画", "平均速度： 45字／分钟"},
-      {"the best speed is never below the average", 100, 0, 0, 60000, "笔画", "最高速度：100字／分钟"},
+      {"the best speed is never below the average", 100, 0, 0, 60000, "笔画",
+       "最高速度：100字／分钟"},
   };
   for (const Case& c : cases) {
     TestMeasures m = Measures(c.charsRight, c.errors, c.keys);
-    const TestResult r = EvaluateTest(m, m.TestStartMs + c.elapsed, 1, G(c.unit), "2024-05-01 10:00:00");
-    EXPECT_NE(U(r.ReportText).find(c.expectedPiece), std::string::npos) << c.what << "\n" << U(r.ReportText);
+    const TestResult r =
+        EvaluateTest(m, m.TestStartMs + c.elapsed, 1, G(c.unit), "2024-05-01 10:00:00");
+    EXPECT_NE(U(r.ReportText).find(c.expectedPiece), std::string::npos) << c.what << "\n"
+                                                                        << U(r.ReportText);
   }
 
   const TestResult negative = EvaluateTest(Measures(0, 5, 0), 1'060'000, 1, "x", "");

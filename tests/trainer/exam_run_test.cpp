@@ -17,7 +17,8 @@ namespace {
 std::string Words(int count, const std::string& text = "") {
   std::string items;
   for (int i = 0; i < count; ++i) {
-    items += Item(text.empty() ? "词" + std::to_string(i) : text, "abcd", LowerHexText(static_cast<std::uint32_t>(100 + i)));
+    items += Item(text.empty() ? "词" + std::to_string(i) : text, "abcd",
+                  LowerHexText(static_cast<std::uint32_t>(100 + i)));
   }
   return items;
 }
@@ -34,7 +35,8 @@ TEST_F(TrainerTest, TestSizeFollowsTheUnit) {
   struct Case {
     int items, expected;
   };
-  const Case cases[] = {{30, 60}, {49, 98}, {50, 50}, {120, 120}, {399, 399}, {400, 300}, {450, 300}};
+  const Case cases[] = {{30, 60},   {49, 98},   {50, 50},  {120, 120},
+                        {399, 399}, {400, 300}, {450, 300}};
   for (const Case& c : cases) {
     trainer->items.ItemCount() = c.items;
     EXPECT_EQ(trainer->DefaultTestSize(), c.expected) << c.items << " items";
@@ -50,7 +52,8 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   random.script = {5, 0, 7};  // the shuffle swaps positions 0 and 5, then 2 and 9
   ASSERT_NE(trainer->View().LabelTestTime, "00:00:00");
   trainer->FormKeyUp(vk::kReturn);
-  EXPECT_EQ(trainer->View().LabelTestTime, "00:00:00") << "the timer starts at once, not at the next tick";
+  EXPECT_EQ(trainer->View().LabelTestTime, "00:00:00")
+      << "the timer starts at once, not at the next tick";
 
   EXPECT_EQ(trainer->items.PassLength(), 60);
   const std::vector<std::string> pieces = Pieces(U(trainer->View().RichEditTest));
@@ -92,8 +95,8 @@ TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
   Type("c");  // the empty piece: only its separator is marked
   const std::vector<TestMark>& marks = trainer->View().RichEditTestMarks;
   ASSERT_EQ(marks.size(), 3u);
-  EXPECT_EQ((std::vector<std::int32_t>{marks[0].pos, marks[0].length, marks[1].pos, marks[1].length, marks[2].pos,
-                                       marks[2].length}),
+  EXPECT_EQ((std::vector<std::int32_t>{marks[0].pos, marks[0].length, marks[1].pos, marks[1].length,
+                                       marks[2].pos, marks[2].length}),
             (std::vector<std::int32_t>{0, 3, 3, 3, 6, 1}));
   EXPECT_FALSE(marks[0].failed);
   EXPECT_TRUE(marks[1].failed) << "a failed item turns red";
@@ -119,7 +122,8 @@ TEST_F(TrainerTest, LibraryPanelStartsATestOfTheChosenUnitsVariant) {
 }
 
 TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
-  const std::pair<int, const char*> cases[] = {{51, "　 "}, {206, "　 "}, {204, " "}, {24, " "}, {0, " "}};
+  const std::pair<int, const char*> cases[] = {
+      {51, "　 "}, {206, "　 "}, {204, " "}, {24, " "}, {0, " "}};
   for (const auto& [libNo, separator] : cases) {
     DocumentParts parts;
     parts.libs = Library("笔画", libNo, Item("甲", "abcd") + Item("乙", "abcd", "BB7"));
@@ -127,13 +131,15 @@ TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
     random.script.clear();
     trainer->FormKeyUp(vk::kReturn);
     const std::string sep = separator;
-    EXPECT_EQ(U(trainer->View().RichEditTest), "甲" + sep + "乙" + sep + "甲" + sep + "乙" + sep) << libNo;
+    EXPECT_EQ(U(trainer->View().RichEditTest), "甲" + sep + "乙" + sep + "甲" + sep + "乙" + sep)
+        << libNo;
   }
 }
 
 TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsRecorded) {
   std::string items;
-  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"}) items += Item(root, "a");
+  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"})
+    items += Item(root, "a");
   DocumentParts parts;
   parts.libs = Library("笔画", 0, items);
   StartLearning(parts);
@@ -148,7 +154,8 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   }
   const pugi::xml_node record = trainer->Records().Record();
   EXPECT_STREQ(record.attribute("TestCount").value(), "1");
-  EXPECT_NE(U(record.child("Test").next_sibling().text().get()).find("测试数量：20"), std::string::npos);
+  EXPECT_NE(U(record.child("Test").next_sibling().text().get()).find("测试数量：20"),
+            std::string::npos);
   EXPECT_EQ(trainer->Exam().RetestCount(), 3);
   EXPECT_TRUE(trainer->Exam().RetestPending());
   EXPECT_EQ(trainer->items.PassLength(), 3);
@@ -166,10 +173,12 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   AnswerRight(500);
   EXPECT_EQ(trainer->Exam().RetestCount(), 0);
   EXPECT_FALSE(trainer->Exam().RetestPending());
-  EXPECT_TRUE(trainer->View().PanelTestResultVisible) << "a pass without failures shows the history";
+  EXPECT_TRUE(trainer->View().PanelTestResultVisible)
+      << "a pass without failures shows the history";
   EXPECT_FALSE(trainer->View().PanelMainVisible);
   EXPECT_STREQ(record.attribute("TestCount").value(), "1") << "retests are not recorded";
-  EXPECT_EQ(std::string(record.child("Test").text().get()).size(), 12u) << "one group in the series entry";
+  EXPECT_EQ(std::string(record.child("Test").text().get()).size(), 12u)
+      << "one group in the series entry";
   EXPECT_EQ(trainer->View().Series1.size(), 1u);
 
   // Esc returns to training with a full set of rounds.
@@ -188,9 +197,9 @@ int ReportFigure(const std::string& utf8Report, const std::string& label) {
 TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
   struct Case {
     const char* what;
-    std::string record;      // attributes of the unit's record; empty: none yet
+    std::string record;  // attributes of the unit's record; empty: none yet
     int items;
-    int trainingAnswers;     // answered in 200 ms each before the test
+    int trainingAnswers;  // answered in 200 ms each before the test
     std::int64_t firstAnswerMs;
     int best, average;
   };
@@ -198,8 +207,9 @@ TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
       // 29 answers in 54 s on average; positions 1 to 20 took 20 s.
       {"the first answer took 25 s", "", 15, 0, 25000, 60, 32},
       // A training pass of 25 fast answers before a test of ten, which has no complete window.
-      {"no complete window", "TailTrainItemsCount=\"25\" TailTestItemsCount=\"10\" TailTrainMaxTimes=\"1\"", 25, 25,
-       1000, 60, 60},
+      {"no complete window",
+       "TailTrainItemsCount=\"25\" TailTestItemsCount=\"10\" TailTrainMaxTimes=\"1\"", 25, 25, 1000,
+       60, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,9 +218,12 @@ TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
     DocumentParts parts;
     parts.libs = Library("笔画", 0, items);
     if (!c.record.empty()) {
-      parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-                     "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" "
-                     "LastSavePos=\"0\" RoundCount=\"1\" " + c.record + "/></Train>";
+      parts.status =
+          "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" "
+          "UnitTime=\"0\" "
+          "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" "
+          "LastSavePos=\"0\" RoundCount=\"1\" " +
+          c.record + "/></Train>";
     }
     StartLearning(parts);
     for (int i = 0; i < c.trainingAnswers; ++i) AnswerRight(200);
@@ -219,7 +232,8 @@ TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
     const int passLength = trainer->items.PassLength();
     AnswerRight(c.firstAnswerMs);
     for (int i = 1; i < passLength; ++i) AnswerRight(1000);
-    const std::string report = U(trainer->Records().Record().child("Test").next_sibling().text().get());
+    const std::string report =
+        U(trainer->Records().Record().child("Test").next_sibling().text().get());
     EXPECT_EQ(ReportFigure(report, "平均速度："), c.average) << report;
     EXPECT_EQ(ReportFigure(report, "最高速度："), c.best) << report;
   }
@@ -246,8 +260,9 @@ TEST_F(TestPaneTest, TurnsAPageWhenTheAnswersReachItsLastLine) {
   EXPECT_EQ(trainer->View().PanelPage, "1/7") << "20 lines, 3 to a page";
 
   // After answer k the caret is at the start of piece k, on line k / 2.
-  const std::pair<int, const char*> expected[] = {{0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {2, "2/7"},
-                                                  {2, "2/7"}, {2, "2/7"}, {2, "2/7"}, {4, "3/7"}, {4, "3/7"}};
+  const std::pair<int, const char*> expected[] = {{0, "1/7"}, {0, "1/7"}, {0, "1/7"}, {0, "1/7"},
+                                                  {2, "2/7"}, {2, "2/7"}, {2, "2/7"}, {2, "2/7"},
+                                                  {4, "3/7"}, {4, "3/7"}};
   for (int k = 0; k < 10; ++k) {
     AnswerRight(500);
     EXPECT_EQ(trainer->View().RichEditTestTopLine, expected[k].first) << k;

@@ -17,7 +17,8 @@ const char* const kHelp =
     "<?xml version=\"1.0\" encoding=\"gb2312\"?>\n"
     "<Help Name=\"手册\"><Topics><T Name=\"必读\"/><T Name=\"---------\"/><T/><T Name=\"手册\"/>"
     "<T Name=\"命令\"/></Topics>"
-    "<Texts><Item Name=\"必读\">先读这里</Item><Item Name=\"手册\">第一行\n第二行</Item></Texts></Help>";
+    "<Texts><Item Name=\"必读\">先读这里</Item><Item "
+    "Name=\"手册\">第一行\n第二行</Item></Texts></Help>";
 
 std::vector<std::string> Utf8(const std::vector<std::string>& cp936) {
   std::vector<std::string> out;
@@ -45,7 +46,8 @@ class GeneralHelpTest : public ::testing::Test {
 TEST_F(GeneralHelpTest, OpensOnTheTopicShownLastWithAFullWidthColon) {
   Write(kHelp);
   Open();
-  EXPECT_EQ(Utf8(help.view.ListBox), (std::vector<std::string>{"必读", "---------", "手册", "命令"}));
+  EXPECT_EQ(Utf8(help.view.ListBox),
+            (std::vector<std::string>{"必读", "---------", "手册", "命令"}));
   EXPECT_EQ(help.view.ListBoxSelected, 2);
   EXPECT_EQ(U(help.view.LabelTitle), "《青禾学苑》帮助：手册");
   EXPECT_EQ(U(help.view.MemoHelp), "第一行\n第二行");
@@ -62,7 +64,8 @@ TEST_F(GeneralHelpTest, ChoosingATopicShowsItWithAnAsciiColonAndTheSeparatorChan
   EXPECT_EQ(U(help.view.MemoHelp), "先读这里");
 
   ASSERT_TRUE(help.SaveHelpDocument());
-  EXPECT_NE(Saved().find("<Help Name=\"必读\">"), std::string::npos) << "the topic shown last is remembered";
+  EXPECT_NE(Saved().find("<Help Name=\"必读\">"), std::string::npos)
+      << "the topic shown last is remembered";
   Open();
   EXPECT_EQ(U(help.view.MemoHelp), "先读这里");
 }
@@ -78,7 +81,8 @@ TEST_F(GeneralHelpTest, ATopicWithoutTextIsCreatedAndFilledOnlyByTheLearnersTypi
   const std::string saved = Saved();
   EXPECT_NE(saved.find("<Item Name=\"命令\">:C 数值</Item>"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("程序写的"), std::string::npos);
-  EXPECT_NE(saved.find("<Help Name=\"手册\">"), std::string::npos) << "a new topic is not remembered as shown";
+  EXPECT_NE(saved.find("<Help Name=\"手册\">"), std::string::npos)
+      << "a new topic is not remembered as shown";
 }
 
 TEST_F(GeneralHelpTest, AMissingOrIncompleteDocumentOpensEmptyAndIsNeverWritten) {
@@ -88,7 +92,8 @@ TEST_F(GeneralHelpTest, AMissingOrIncompleteDocumentOpensEmptyAndIsNeverWritten)
   EXPECT_FALSE(help.SaveHelpDocument());
   EXPECT_FALSE(std::filesystem::exists(Path()));
 
-  for (const char* text : {"<Help Name=\"a\"><Topics><T Name=\"a\"/></Topics></Help>", "not xml <"}) {
+  for (const char* text :
+       {"<Help Name=\"a\"><Topics><T Name=\"a\"/></Topics></Help>", "not xml <"}) {
     Write(text);
     Open();
     EXPECT_TRUE(help.view.ListBox.empty());
@@ -110,7 +115,9 @@ class UnitHelpTest : public TrainerTest {
 };
 
 TEST_F(UnitHelpTest, AKeyWithoutEntryGetsAnEmptyItemWrittenAtOnce) {
-  StartWithUnitHelp("<?xml version=\"1.0\" encoding=\"gb2312\"?><U><E><Item Name=\"笔画\">横竖撇点折</Item></E></U>");
+  StartWithUnitHelp(
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?><U><E><Item "
+      "Name=\"笔画\">横竖撇点折</Item></E></U>");
   EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横竖撇点折");
   EXPECT_EQ(trainer->UnitHelpOf(G("词汇单元")), "");
   EXPECT_NE(Saved().find("<Item Name=\"词汇单元\" />"), std::string::npos) << Saved();
@@ -121,12 +128,14 @@ TEST_F(UnitHelpTest, OnlyTheLearnersTypingReachesTheSharedEntry) {
   trainer->UnitHelpOf(G("词汇单元"));
   trainer->MemoHelpChange(G("程序写的"));
   trainer->ReleaseUnitHelpDocument();
-  EXPECT_NE(Saved().find(">旧<"), std::string::npos) << "without the focus nothing changed, so nothing is written";
+  EXPECT_NE(Saved().find(">旧<"), std::string::npos)
+      << "without the focus nothing changed, so nothing is written";
 
   trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("新的说明"));
   EXPECT_EQ(U(trainer->View().MemoHelp), "新的说明");
-  EXPECT_EQ(U(trainer->UnitHelpOf(G("词汇单元"))), "新的说明") << "every unit of the key shares the text";
+  EXPECT_EQ(U(trainer->UnitHelpOf(G("词汇单元"))), "新的说明")
+      << "every unit of the key shares the text";
   EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横");
   trainer->ReleaseUnitHelpDocument();
   EXPECT_NE(Saved().find("<Item Name=\"词汇单元\">新的说明</Item>"), std::string::npos) << Saved();

@@ -24,17 +24,20 @@ namespace {
 // 笔画: one root with its association. 长联想: a test unit whose association fills a line.
 const char* const kDocument =
     "<?xml version=\"1.0\"?>"
-    "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+    "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" "
+    "ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
     "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs>"
     "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" a=\"横\" t=\"BB8\"/></Lib>"
     "<Lib LibName=\"长联想\" LibNo=\"0\" Used=\"1\">"
-    "<I c=\"一\" m=\"a\" a=\"例字：王 cvvv 三 cdvv 丁 ai 天 gdvv 二 bd 工 bi 十 ed 土 ba 下 ai\" t=\"BB8\"/></Lib>"
+    "<I c=\"一\" m=\"a\" a=\"例字：王 cvvv 三 cdvv 丁 ai 天 gdvv 二 bd 工 bi 十 ed 土 ba 下 ai\" "
+    "t=\"BB8\"/></Lib>"
     "</Libs><Train LibName=\"%s\" TotalTime=\"0\" Grade=\"0\"/></User>";
 
 // The help window's document, taken from the current folder as the program does.
 const char* const kHelp =
     "<?xml version=\"1.0\" encoding=\"gb2312\"?>"
-    "<Help Name=\"手册\"><Topics><T Name=\"必读\"/><T Name=\"---------\"/><T Name=\"手册\"/></Topics>"
+    "<Help Name=\"手册\"><Topics><T Name=\"必读\"/><T Name=\"---------\"/><T "
+    "Name=\"手册\"/></Topics>"
     "<Texts><Item Name=\"必读\">先读这里</Item><Item Name=\"手册\">怎样练习</Item></Texts></Help>";
 
 // Chinese text typed as an input method hands it over: key events that carry the text.
@@ -170,8 +173,9 @@ class HintsSettingsWindowTest : public QObject {
     QVERIFY(!p.main->PanelText->isVisible());
     QVERIFY(!p.main->PanelMain->isEnabled());
     QCOMPARE(p.main->PanelSetup->width(), 402);
-    QCOMPARE(p.main->PanelSetup->pos(), QPoint((p.main->width() - 402) / 2 + 115,
-                                               (p.main->height() - p.main->PanelSetup->height()) / 2 + 20));
+    QCOMPARE(p.main->PanelSetup->pos(),
+             QPoint((p.main->width() - 402) / 2 + 115,
+                    (p.main->height() - p.main->PanelSetup->height()) / 2 + 20));
     QVERIFY(p.main->DisplayTypeButtons[0]->isChecked());
     QCOMPARE(p.main->CSpinEditTailTrainItemsCount->minimum(), 1);
     QCOMPARE(p.main->CSpinEditTailTrainItemsCount->maximum(), 1);
@@ -213,7 +217,8 @@ class HintsSettingsWindowTest : public QObject {
 
     const auto click = [&p](int row) {
       QListWidget* list = p.help->ListBox;
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(row)).center());
     };
     click(0);
     QCOMPARE(p.help->LabelTitle->text(), QStringLiteral("《青禾学苑》帮助: 必读"));
@@ -248,7 +253,8 @@ class HintsSettingsWindowTest : public QObject {
     TypeText(p.main->MemoHelp, QStringLiteral("横竖"));
     QCOMPARE(p.main->MemoHelp->toPlainText(), QStringLiteral("横竖"));
     QTest::mouseClick(p.main->SpeedButton4, Qt::LeftButton);
-    const std::string saved = Cp936ToUtf8(ReadWholeFile(p.dir.path() / "help" / "unithelp.txt").value_or(""));
+    const std::string saved =
+        Cp936ToUtf8(ReadWholeFile(p.dir.path() / "help" / "unithelp.txt").value_or(""));
     QVERIFY2(saved.find("<Item Name=\"笔画\">横竖</Item>") != std::string::npos, saved.c_str());
   }
 

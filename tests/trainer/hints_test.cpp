@@ -8,7 +8,8 @@ namespace zm::trainer::test {
 namespace {
 
 // An item with its memory texts; an empty text leaves the attribute out.
-std::string MemoryItem(const std::string& c, const std::string& m, const std::string& s, const std::string& a) {
+std::string MemoryItem(const std::string& c, const std::string& m, const std::string& s,
+                       const std::string& a) {
   std::string item = "<I c=\"" + c + "\" m=\"" + m + "\" t=\"BB8\"";
   if (!s.empty()) item += " s=\"" + s + "\"";
   if (!a.empty()) item += " a=\"" + a + "\"";
@@ -18,7 +19,8 @@ std::string MemoryItem(const std::string& c, const std::string& m, const std::st
 DocumentParts Unit(int libNo, const std::string& items, int displayType = 0) {
   DocumentParts parts;
   parts.rootAttributes =
-      "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+      "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
+      "WindowsLayout=\"1\" "
       "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"" +
       std::to_string(displayType) + "\"";
   parts.libs = Library("笔画", libNo, items);
@@ -31,7 +33,8 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
   TypeSpace();
   EXPECT_TRUE(trainer->View().PanelMVisible);
   EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Failed);
-  EXPECT_EQ(trainer->Figures().WrongCount(), 1) << "later hints of the same presentation count nothing";
+  EXPECT_EQ(trainer->Figures().WrongCount(), 1)
+      << "later hints of the same presentation count nothing";
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
   EXPECT_EQ(trainer->Speed().ErrorCount(), 0);
 
@@ -143,7 +146,8 @@ TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
   StartLearning(Unit(200, Item("郑码", "uggx")));
   for (const Case& c : cases) {
     // The key of the picture on show hides the table.
-    if (trainer->View().PanelZmTableVisible) trainer->FormKeyUp(trainer->View().ZmTablePicture == 1 ? vk::kF3 : vk::kF4);
+    if (trainer->View().PanelZmTableVisible)
+      trainer->FormKeyUp(trainer->View().ZmTablePicture == 1 ? vk::kF3 : vk::kF4);
     ASSERT_FALSE(trainer->View().PanelZmTableVisible);
     for (const std::int32_t key : c.keys) trainer->FormKeyUp(key);
     EXPECT_EQ(trainer->View().PanelZmTableVisible, c.shown) << c.keys.size();

@@ -14,10 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kShippedUnitHelp =
-    "<?xml version=\"1.0\" encoding=\"gb2312\"?><U><E><Item Name=\"笔画\">横竖撇点折</Item></E></U>";
+    "<?xml version=\"1.0\" encoding=\"gb2312\"?><U><E><Item "
+    "Name=\"笔画\">横竖撇点折</Item></E></U>";
 const char* const kShippedHelp =
     "<?xml version=\"1.0\" encoding=\"gb2312\"?>"
-    "<Help Name=\"必读\"><Topics><T Name=\"必读\"/></Topics><Texts><Item Name=\"必读\">先读这里</Item></Texts></Help>";
+    "<Help Name=\"必读\"><Topics><T Name=\"必读\"/></Topics><Texts><Item "
+    "Name=\"必读\">先读这里</Item></Texts></Help>";
 
 // A unit with test records, so that its backup has something to write.
 DocumentParts ShippedDocument() {
@@ -25,10 +27,12 @@ DocumentParts ShippedDocument() {
   for (int i = 1; i <= 10; ++i) tests += "<Test No=\"" + std::to_string(i) + "\">报告</Test>";
   DocumentParts parts;
   parts.libs = Library("笔画", 0, Item("一", "a") + Item("丨", "a"));
-  parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" LastSavePos=\"10\" "
-                 "RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
-                 tests + "</Lib></Train>";
+  parts.status =
+      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" "
+      "LastSavePos=\"10\" "
+      "RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
+      tests + "</Lib></Train>";
   return parts;
 }
 
@@ -52,11 +56,13 @@ class InstalledTrainerTest : public TrainerTest {
     fs::create_directories(Shipped() / "users");
     fs::create_directories(dir / "home");
     ScramblerState state;
-    ASSERT_TRUE(WriteScrambled(state, Shipped() / "users/user0.dat", G(DocumentXml(ShippedDocument()))));
+    ASSERT_TRUE(
+        WriteScrambled(state, Shipped() / "users/user0.dat", G(DocumentXml(ShippedDocument()))));
     fs::create_directories(Shipped() / "help");
     ASSERT_TRUE(WriteFileAtomically(Shipped() / "help/unithelp.txt", G(kShippedUnitHelp)));
     ASSERT_TRUE(WriteFileAtomically(Shipped() / "help/help.txt", G(kShippedHelp)));
-    folders = FindProgramFolders(dir / "usr/bin", dir / "somewhere", {(dir / "home").string(), {}, {}});
+    folders =
+        FindProgramFolders(dir / "usr/bin", dir / "somewhere", {(dir / "home").string(), {}, {}});
     ASSERT_TRUE(folders.perUser);
     shippedTree = Tree(Shipped());
   }

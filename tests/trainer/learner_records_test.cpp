@@ -1,6 +1,8 @@
 // Where the trainer stands in the learner's document: records opened and created, the pair of
 // records a unit moves between, and the record that holds a unit's test history.
 
+#include "trainer/core/learner_records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "common/cp936_text.h"
 #include "tests/support/test_support.h"
-#include "trainer/core/learner_records.h"
 
 namespace zm::trainer {
 namespace {
@@ -19,8 +20,10 @@ class LearnerRecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string xml =
-        "<User><Libs><Lib LibName=\"一基根字\" LibNo=\"10\"/><Lib LibName=\"笔画\" LibNo=\"0\"/></Libs>"
-        "<Train LibName=\"一基根字\"><Lib LibName=\"一基根字\" UnitTime=\"5\"/><Lib LibName=\"一基根字　\"/></Train>"
+        "<User><Libs><Lib LibName=\"一基根字\" LibNo=\"10\"/><Lib LibName=\"笔画\" "
+        "LibNo=\"0\"/></Libs>"
+        "<Train LibName=\"一基根字\"><Lib LibName=\"一基根字\" UnitTime=\"5\"/><Lib "
+        "LibName=\"一基根字　\"/></Train>"
         "<Test LibName=\"\"/></User>";
     ASSERT_TRUE(document.load_string(G(xml).c_str()));
     records.Attach(document.document_element());
@@ -44,9 +47,11 @@ TEST_F(LearnerRecordsTest, OpensTheRecordNamedOrCreatesOneUnderTheStatusName) {
   const pugi::xml_node created = records.OpenRecord(G("笔画"));
   EXPECT_EQ(created, StatusRecord("笔画"));
   std::string attributes;
-  for (const pugi::xml_attribute a : created.attributes()) attributes += std::string(a.name()) + "=" + a.value() + " ";
+  for (const pugi::xml_attribute a : created.attributes())
+    attributes += std::string(a.name()) + "=" + a.value() + " ";
   EXPECT_EQ(Cp936ToUtf8(attributes),
-            "LibName=笔画 UnitTime=0 RecordSpeed=0 Score=0 WrongCount=0 RightCount=0 TestCount=0 LastSavePos=0 "
+            "LibName=笔画 UnitTime=0 RecordSpeed=0 Score=0 WrongCount=0 RightCount=0 TestCount=0 "
+            "LastSavePos=0 "
             "RoundCount=1 TailTrainMaxTimes=3 ");
 
   records.EnterStatus(document.document_element(), "Exam");
@@ -80,7 +85,8 @@ TEST_F(LearnerRecordsTest, ASwitchStoresTheRecordLeftBeforeOpeningTheOtherAndPai
   records.ForgetPair();
   EXPECT_FALSE(records.PairedRecord());
   records.StoreUnitTime(7);
-  EXPECT_STREQ(training.attribute("UnitTime").value(), "42") << "another unit's record is left alone";
+  EXPECT_STREQ(training.attribute("UnitTime").value(), "42")
+      << "another unit's record is left alone";
 }
 
 TEST_F(LearnerRecordsTest, HistoryOfCodingRuleUnitsIsInTheirTestRecord) {
@@ -93,13 +99,14 @@ TEST_F(LearnerRecordsTest, HistoryOfCodingRuleUnitsIsInTheirTestRecord) {
     pugi::xml_node expected;
   };
   const Case cases[] = {
-      {10, "一基根字", variant},   {19, "一基根字", variant}, {10, "一基根字　", own},
-      {9, "一基根字", own},        {20, "一基根字", own},
+      {10, "一基根字", variant}, {19, "一基根字", variant}, {10, "一基根字　", own},
+      {9, "一基根字", own},      {20, "一基根字", own},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(records.HistoryRecord(c.libNo, G(c.name)), c.expected) << c.libNo << " " << c.name;
   }
-  EXPECT_EQ(records.HistoryRecord(10, G("笔画")), pugi::xml_node()) << "a variant never opened has no history";
+  EXPECT_EQ(records.HistoryRecord(10, G("笔画")), pugi::xml_node())
+      << "a variant never opened has no history";
 }
 
 }  // namespace

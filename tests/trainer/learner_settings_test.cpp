@@ -1,17 +1,19 @@
 // The learner's settings as the document's root holds them.
 
+#include "trainer/core/learner_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "trainer/core/document_error.h"
-#include "trainer/core/learner_settings.h"
 
 namespace zm::trainer {
 namespace {
 
 TEST(LearnerSettings, LoadsTheRootsSettingsAndCyclesTheLayoutEvenFromADamagedOne) {
   pugi::xml_document document;
-  ASSERT_TRUE(document.load_string("<User HotKey=\"16504\" ShowSimilarRoot=\"1\" WindowsLayout=\"2147483647\" "
-                                   "AutoTailTrainCount=\"1\" ShowHitSpeed=\"0\" DisplayType=\"1\"/>"));
+  ASSERT_TRUE(document.load_string(
+      "<User HotKey=\"16504\" ShowSimilarRoot=\"1\" WindowsLayout=\"2147483647\" "
+      "AutoTailTrainCount=\"1\" ShowHitSpeed=\"0\" DisplayType=\"1\"/>"));
   LearnerSettings settings;
   EXPECT_EQ(settings.HotKey(), 120) << "F9 until a document says otherwise";
   settings.Load(document.document_element());
@@ -33,7 +35,8 @@ TEST(LearnerSettings, LoadsTheRootsSettingsAndCyclesTheLayoutEvenFromADamagedOne
 
 TEST(LearnerSettings, AMissingSettingIsADocumentError) {
   pugi::xml_document document;
-  ASSERT_TRUE(document.load_string("<User HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" ShowHitSpeed=\"1\"/>"));
+  ASSERT_TRUE(document.load_string(
+      "<User HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" ShowHitSpeed=\"1\"/>"));
   LearnerSettings settings;
   EXPECT_THROW(settings.Load(document.document_element()), DocumentError);
 }

@@ -16,8 +16,9 @@ std::string Items(int count, const std::string& t = "64") {
 
 TEST_F(TrainerTest, ItemTimesReadEitherLetterCase) {
   DocumentParts parts;
-  parts.libs = Library("笔画", 0, Item("一", "a", "bb8") + Item("丨", "b", "BB8") + Item("丿", "c", "1388") +
-                                     Item("乙", "d", "7FFFFFFF") + Item("丶", "e", "-5"));
+  parts.libs = Library("笔画", 0,
+                       Item("一", "a", "bb8") + Item("丨", "b", "BB8") + Item("丿", "c", "1388") +
+                           Item("乙", "d", "7FFFFFFF") + Item("丶", "e", "-5"));
   StartLearning(parts);
   EXPECT_EQ(trainer->items.ItemCount(), 5);
   EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
@@ -30,7 +31,8 @@ TEST_F(TrainerTest, ItemTimesReadEitherLetterCase) {
 
 TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   DocumentParts parts;
-  parts.libs = Library("笔画", 0, Items(40, "0"), "Used=\"0\"") + Library("副根", 3, Items(2, "0"), "");
+  parts.libs =
+      Library("笔画", 0, Items(40, "0"), "Used=\"0\"") + Library("副根", 3, Items(2, "0"), "");
   random.script = {0, 1094, 500};
   StartLearning(parts);
   const pugi::xml_node lib = trainer->Records().Definition();
@@ -67,7 +69,8 @@ TEST_F(TrainerTest, FirstUseInAStatusCreatesARecordWithDefaults) {
     attributes += std::string(a.name()) + "=" + a.value() + " ";
   }
   EXPECT_EQ(U(attributes),
-            "LibName=笔画 UnitTime=0 RecordSpeed=0 Score=0 WrongCount=0 RightCount=0 TestCount=0 LastSavePos=0 "
+            "LibName=笔画 UnitTime=0 RecordSpeed=0 Score=0 WrongCount=0 RightCount=0 TestCount=0 "
+            "LastSavePos=0 "
             "RoundCount=1 TailTrainMaxTimes=3 TailTestItemsCount=120 TailTrainItemsCount=40 ");
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 3) << "three rounds, not the five set at creation";
   EXPECT_EQ(trainer->items.TailRoundsLeft(), 3) << "the first training cycle runs three rounds";
@@ -90,12 +93,14 @@ TEST_F(TrainerTest, StatusWithoutLibraryNameOpensTheFirstUnit) {
 TEST_F(TrainerTest, OversizedLibraryOpensItsFirst50000ItemsAndSaysSoOnce) {
   std::string items;
   items.reserve(50001 * 24);
-  for (int i = 0; i < 50001; ++i) items += "<I c=\"x\" m=\"a\" t=\"" + std::to_string(i % 10) + "\"/>";
+  for (int i = 0; i < 50001; ++i)
+    items += "<I c=\"x\" m=\"a\" t=\"" + std::to_string(i % 10) + "\"/>";
   DocumentParts parts;
   parts.libs = Library("笔画", 0, items);
   StartLearning(parts);
   EXPECT_EQ(trainer->items.ItemCount(), 50000);
-  EXPECT_EQ(host.messages, std::vector<std::string>{"单元库“笔画”超过 50000 个字词，只打开前 50000 个。"});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"单元库“笔画”超过 50000 个字词，只打开前 50000 个。"});
   ASSERT_TRUE(trainer->OpenCurrentLibrary());
   EXPECT_EQ(host.messages.size(), 1u);
 }
@@ -115,8 +120,8 @@ TEST_F(TrainerTest, EmptyLibraryStartsNoPass) {
 
 TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
   DocumentParts parts;
-  parts.libs = Library("笔画", 0, Items(3)) + Library("二字词", 24, Items(20)) + Library("一基根字", 10, Items(30)) +
-               Library("一基根字　", 10, Items(30));
+  parts.libs = Library("笔画", 0, Items(3)) + Library("二字词", 24, Items(20)) +
+               Library("一基根字", 10, Items(30)) + Library("一基根字　", 10, Items(30));
   StartLearning(parts);
   trainer->OpenLibraryPanel();
   EXPECT_TRUE(trainer->View().PanelSelectLibsVisible);
@@ -135,7 +140,8 @@ TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
   EXPECT_EQ(trainer->Records().UnitNo(), 24);
   EXPECT_EQ(trainer->items.ItemCount(), 20);
   EXPECT_EQ(trainer->View().LabelCount, "20");
-  EXPECT_NE(SavedDocument().find("<Train LibName=\"二字词\""), std::string::npos) << "the switch is saved at once";
+  EXPECT_NE(SavedDocument().find("<Train LibName=\"二字词\""), std::string::npos)
+      << "the switch is saved at once";
 
   // A test variant's name pre-selects its unit's button.
   NameUnitInStatus(G("一基根字　"));

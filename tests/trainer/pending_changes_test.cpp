@@ -1,8 +1,8 @@
 // The pace of the automatic saves: many changes at once, a few after five idle minutes.
 
-#include <gtest/gtest.h>
-
 #include "trainer/core/pending_changes.h"
+
+#include <gtest/gtest.h>
 
 namespace zm::trainer {
 namespace {

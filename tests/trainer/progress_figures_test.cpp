@@ -1,12 +1,13 @@
 // The learner's figures as the document holds them: loading, counting, timing and the speed
 // record, at the ends of the 32-bit range a damaged document may hold.
 
+#include "trainer/core/progress_figures.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "trainer/core/document_error.h"
-#include "trainer/core/progress_figures.h"
 
 namespace zm::trainer {
 namespace {
@@ -16,9 +17,11 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 class ProgressFiguresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(document.load_string(
-        "<User Score=\"2147483600\" Date=\"2024-05-01\"><Train TotalTime=\"2147483000\" Grade=\"3\">"
-        "<Lib UnitTime=\"100\" WrongCount=\"2147483647\" RightCount=\"7\" RecordSpeed=\"55\"/></Train></User>"));
+    ASSERT_TRUE(
+        document.load_string("<User Score=\"2147483600\" Date=\"2024-05-01\"><Train "
+                             "TotalTime=\"2147483000\" Grade=\"3\">"
+                             "<Lib UnitTime=\"100\" WrongCount=\"2147483647\" RightCount=\"7\" "
+                             "RecordSpeed=\"55\"/></Train></User>"));
     root = document.document_element();
     status = root.child("Train");
     record = status.child("Lib");

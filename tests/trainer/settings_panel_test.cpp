@@ -12,8 +12,9 @@ DocumentParts UnitOf(int count, bool autoCount = false, int libNo = 200) {
   std::string items;
   for (int i = 0; i < count; ++i) items += Item("w" + std::to_string(i), "abcd");
   DocumentParts parts;
-  parts.rootAttributes = std::string("StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" "
-                                     "ShowSimilarRoot=\"0\" WindowsLayout=\"1\" AutoTailTrainCount=\"") +
+  parts.rootAttributes = std::string(
+                             "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" "
+                             "ShowSimilarRoot=\"0\" WindowsLayout=\"1\" AutoTailTrainCount=\"") +
                          (autoCount ? "1" : "0") + "\" ShowHitSpeed=\"1\" DisplayType=\"0\"";
   parts.libs = Library("笔画", libNo, items);
   return parts;
@@ -22,7 +23,9 @@ DocumentParts UnitOf(int count, bool autoCount = false, int libNo = 200) {
 // The hot-key value's Ctrl flag.
 constexpr std::int32_t kCtrl = 0x4000;
 
-pugi::xml_attribute RecordAttribute(const Trainer& t, const char* name) { return t.Records().Record().attribute(name); }
+pugi::xml_attribute RecordAttribute(const Trainer& t, const char* name) {
+  return t.Records().Record().attribute(name);
+}
 
 TEST_F(TrainerTest, OpeningTheSettingsFillsTheBoxesAndFreesTheHotKey) {
   struct Case {
@@ -101,9 +104,11 @@ TEST_F(TrainerTest, TheDisplayCaseSetsTheLettersFacesAndSizes) {
     int codeSize;
     CodeFace faces;
   };
-  const Case cases[] = {{1, "abcd", 21, 36, 21, CodeFace::Arial}, {0, "ABCD", 16, 27, 16, CodeFace::Song}};
+  const Case cases[] = {{1, "abcd", 21, 36, 21, CodeFace::Arial},
+                        {0, "ABCD", 16, 27, 16, CodeFace::Song}};
   StartLearning(UnitOf(20));
-  EXPECT_EQ(trainer->View().CodeFaces, CodeFace::AsDesigned) << "the faces stay as designed until the panel sets them";
+  EXPECT_EQ(trainer->View().CodeFaces, CodeFace::AsDesigned)
+      << "the faces stay as designed until the panel sets them";
   for (const Case& c : cases) {
     trainer->SpeedButtonSetupClick();
     trainer->ChooseDisplayType(c.displayType);

@@ -1,9 +1,9 @@
 // The speed figures of the drill on their own: the average of a pass, the best window of 20
 // positions, and which figures each start clears.
 
-#include <gtest/gtest.h>
-
 #include "trainer/core/speed_figures.h"
+
+#include <gtest/gtest.h>
 
 namespace zm::trainer {
 namespace {

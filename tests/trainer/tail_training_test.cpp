@@ -15,7 +15,8 @@ std::vector<std::int32_t> PassOrder(const Trainer& t, int count) {
 
 std::string ItemsWithTimes(const std::vector<std::string>& hexTimes) {
   std::string items;
-  for (std::size_t i = 0; i < hexTimes.size(); ++i) items += Item("字" + std::to_string(i), "a", hexTimes[i]);
+  for (std::size_t i = 0; i < hexTimes.size(); ++i)
+    items += Item("字" + std::to_string(i), "a", hexTimes[i]);
   return items;
 }
 
@@ -122,16 +123,19 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
 DocumentParts UnitWithRecord(int libNo, int right, int wrong, int passSize) {
   DocumentParts parts;
   parts.libs = Library("单元", libNo, Item("一", "a") + Item("丨", "b"));
-  parts.status = "<Train LibName=\"单元\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"单元\" UnitTime=\"0\" "
-                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"" + std::to_string(wrong) + "\" RightCount=\"" +
-                 std::to_string(right) + "\" TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" "
-                 "TailTrainMaxTimes=\"3\" TailTrainItemsCount=\"" + std::to_string(passSize) + "\"/></Train>";
+  parts.status =
+      "<Train LibName=\"单元\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"单元\" UnitTime=\"0\" "
+      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"" +
+      std::to_string(wrong) + "\" RightCount=\"" + std::to_string(right) +
+      "\" TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" "
+      "TailTrainMaxTimes=\"3\" TailTrainItemsCount=\"" +
+      std::to_string(passSize) + "\"/></Train>";
   return parts;
 }
 
 TEST_F(TrainerTest, DefaultTailTrainCountFollowsTheLibrarySize) {
   Create();
-  const std::pair<int, int> cases[] = {{14, 14}, {15, 7}, {99, 49}, {100, 33}, {299, 99},
+  const std::pair<int, int> cases[] = {{14, 14},  {15, 7},    {99, 49},   {100, 33},  {299, 99},
                                        {300, 75}, {499, 124}, {500, 200}, {3000, 200}};
   for (const auto& [items, expected] : cases) {
     trainer->items.ItemCount() = items;
@@ -146,13 +150,14 @@ TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
     int passSize, right, wrong, libNo, expected;
   };
   const Case cases[] = {
-      {20, 80, 20, 0, 2},  {20, 50, 50, 0, 3},   {20, 0, 10, 0, 3},  {5, 0, 0, 0, 12},
-      {20, 20, 80, 0, 4},  {400, 90, 10, 0, 1},  {200, 90, 10, 0, 2}, {80, 90, 10, 0, 2},
-      {9, 90, 10, 0, 5},   {20, 90, 10, 200, 4},
+      {20, 80, 20, 0, 2}, {20, 50, 50, 0, 3},   {20, 0, 10, 0, 3},   {5, 0, 0, 0, 12},
+      {20, 20, 80, 0, 4}, {400, 90, 10, 0, 1},  {200, 90, 10, 0, 2}, {80, 90, 10, 0, 2},
+      {9, 90, 10, 0, 5},  {20, 90, 10, 200, 4},
   };
   for (const Case& c : cases) {
     StartLearning(UnitWithRecord(c.libNo, c.right, c.wrong, c.passSize));
-    EXPECT_EQ(trainer->AutoTailTrainTimes(), c.expected) << c.passSize << " " << c.right << "/" << c.wrong;
+    EXPECT_EQ(trainer->AutoTailTrainTimes(), c.expected)
+        << c.passSize << " " << c.right << "/" << c.wrong;
   }
 }
 

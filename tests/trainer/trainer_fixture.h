@@ -28,7 +28,8 @@ inline std::string Item(const std::string& c, const std::string& m, const std::s
 
 inline std::string Library(const std::string& name, int libNo, const std::string& items,
                            const std::string& extra = "Used=\"1\"") {
-  return "<Lib LibName=\"" + name + "\" LibNo=\"" + std::to_string(libNo) + "\" " + extra + ">" + items + "</Lib>";
+  return "<Lib LibName=\"" + name + "\" LibNo=\"" + std::to_string(libNo) + "\" " + extra + ">" +
+         items + "</Lib>";
 }
 
 struct DocumentParts {
@@ -40,8 +41,8 @@ struct DocumentParts {
 };
 
 inline std::string DocumentXml(const DocumentParts& parts) {
-  return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<User " + parts.rootAttributes + "><Libs>" + parts.libs +
-         "</Libs>" + parts.status + "</User>";
+  return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<User " + parts.rootAttributes +
+         "><Libs>" + parts.libs + "</Libs>" + parts.status + "</User>";
 }
 
 class TrainerTest : public ::testing::Test {
@@ -61,7 +62,8 @@ class TrainerTest : public ::testing::Test {
     Create();
   }
   void Create() {
-    trainer = std::make_unique<Trainer>(host, clock, random, FoldersBesideProgram(dir.path(), dir.path()));
+    trainer = std::make_unique<Trainer>(host, clock, random,
+                                        FoldersBesideProgram(dir.path(), dir.path()));
     trainer->SetCodeTable(&codes);
     trainer->FormCreate();
   }

@@ -25,9 +25,11 @@ namespace {
 
 const char* const kDocument =
     "<?xml version=\"1.0\"?>"
-    "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+    "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" "
+    "ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
     "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs>"
-    "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" m=\"i\" t=\"BB8\"/>"
+    "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" "
+    "m=\"i\" t=\"BB8\"/>"
     "<I c=\"丿\" m=\"m\" t=\"BB8\"/></Lib>"
     "<Lib LibName=\"副根\" LibNo=\"0\" Used=\"1\"><I c=\"乙\" m=\"yd\" t=\"BB8\"/></Lib>"
     "<Lib LibName=\"一基根字\" LibNo=\"10\" Used=\"1\"><I c=\"王\" m=\"c\" t=\"BB8\"/></Lib>"
@@ -112,7 +114,8 @@ class TrainerWindowTest : public QObject {
   void enterStartsATestButNotTheReleaseOfTheSplashKey() {
     Program p;
     // The key that ended the splash was pressed on the launcher; only its release comes here.
-    QTest::sendKeyEvent(QTest::Release, p.main->EditInput, Qt::Key_Return, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, p.main->EditInput, Qt::Key_Return, QString(),
+                        Qt::NoModifier);
     QCOMPARE(p.main->Core().PassMode, 0);
     QTest::keyClick(p.main->EditInput, Qt::Key_Return);
     QCOMPARE(p.main->Core().PassMode, 1);
@@ -124,7 +127,8 @@ class TrainerWindowTest : public QObject {
     Program p;
     QCOMPARE(p.main->size(), QSize(797, 536));
     const QRect screen = p.main->screen()->geometry();
-    QCOMPARE(p.main->pos(), QPoint(screen.x() + (screen.width() - 797) / 2, screen.y() + (screen.height() - 536) / 2));
+    QCOMPARE(p.main->pos(), QPoint(screen.x() + (screen.width() - 797) / 2,
+                                   screen.y() + (screen.height() - 536) / 2));
     QCOMPARE(p.main->PanelMain->geometry(), QRect(2, 2, 793, 532));
     QCOMPARE(p.main->LabelClock->x(), 797 - 161);
     QCOMPARE(p.main->LabelClock->y(), 536 - p.main->LabelClock->height() - 5);
@@ -135,10 +139,14 @@ class TrainerWindowTest : public QObject {
     QTest::mouseClick(p.main->SpeedButton2, Qt::LeftButton);
     QVERIFY(p.main->PanelSelectLibs->isVisible());
     QVERIFY(!p.main->PanelMain->isVisible());
-    QRadioButton* strokes = p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("笔画")))];
+    QRadioButton* strokes =
+        p.main
+            ->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("笔画")))];
     QVERIFY(strokes->isChecked());
 
-    QRadioButton* minor = p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("副根")))];
+    QRadioButton* minor =
+        p.main
+            ->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("副根")))];
     QTest::mouseClick(minor, Qt::LeftButton, {}, QPoint(5, 10));
     QVERIFY(minor->isChecked());
     QTest::mouseClick(p.main->SpeedButtonOk, Qt::LeftButton);
@@ -150,11 +158,15 @@ class TrainerWindowTest : public QObject {
 
     // A test variant's name leads to its unit's button.
     p.main->Handle([&p] {
-      p.main->Core().Records().Status().attribute("LibName").set_value(zm::test::G("一基根字　").c_str());
+      p.main->Core().Records().Status().attribute("LibName").set_value(
+          zm::test::G("一基根字　").c_str());
       p.main->Core().RefreshStatusLabels();
     });
     QTest::mouseClick(p.main->SpeedButton2, Qt::LeftButton);
-    QVERIFY(p.main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G("一基根字")))]->isChecked());
+    QVERIFY(p.main
+                ->LibraryRadioButtons[static_cast<std::size_t>(
+                    FindLibraryButton(zm::test::G("一基根字")))]
+                ->isChecked());
     QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("一基根字"));
   }
 };

@@ -1,9 +1,9 @@
 // The unit test's own account: its size, its retests, the pieces of its text as answers mark
 // them off, and when the test pane turns a page.
 
-#include <gtest/gtest.h>
-
 #include "trainer/core/unit_exam.h"
+
+#include <gtest/gtest.h>
 
 namespace zm::trainer {
 namespace {
@@ -12,8 +12,9 @@ TEST(UnitExamTest, SizeFollowsTheUnitOrTheAskedSize) {
   struct Case {
     int items, asked, expected;
   };
-  const Case cases[] = {{0, -1, 0},     {30, -1, 60},   {49, -1, 98},   {50, -1, 50},  {399, -1, 399},
-                        {400, -1, 300}, {450, -1, 300}, {450, 25, 25}, {30, 100, 100}, {30, 5, 5}};
+  const Case cases[] = {{0, -1, 0},     {30, -1, 60},   {49, -1, 98},   {50, -1, 50},
+                        {399, -1, 399}, {400, -1, 300}, {450, -1, 300}, {450, 25, 25},
+                        {30, 100, 100}, {30, 5, 5}};
   for (const Case& c : cases) {
     UnitExam exam;
     exam.AskSize(c.asked);
@@ -94,8 +95,10 @@ TEST(UnitExamTest, PaneTurnsOnceOnTheLastLineOfEachPage) {
     int caretLine;
     bool turns;
   };
-  const Step steps[] = {{0, false}, {3, false}, {4, true}, {4, false}, {5, false}, {8, true}, {8, false}, {9, false}, {12, true}};
-  for (const Step& s : steps) EXPECT_EQ(exam.TurnsPageAt(s.caretLine, 5), s.turns) << "line " << s.caretLine;
+  const Step steps[] = {{0, false}, {3, false}, {4, true},  {4, false}, {5, false},
+                        {8, true},  {8, false}, {9, false}, {12, true}};
+  for (const Step& s : steps)
+    EXPECT_EQ(exam.TurnsPageAt(s.caretLine, 5), s.turns) << "line " << s.caretLine;
 
   // A new text starts on the first page, whose turning line may come again at once.
   exam.TurnsPageAt(4, 5);

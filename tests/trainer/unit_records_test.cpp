@@ -26,10 +26,12 @@ DocumentParts CodingRuleUnit(bool variantRecord = false) {
                Library("笔画", 0, Item("一", "a") + Item("丨", "a")) +
                Library("副根", 0, Item("乙", "a") + Item("丶", "a") + Item("乚", "a"));
   const std::string record =
-      "<Lib LibName=\"一基根字\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"2\" RightCount=\"10\" "
+      "<Lib LibName=\"一基根字\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" "
+      "WrongCount=\"2\" RightCount=\"10\" "
       "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\"/>";
   const std::string variant =
-      "<Lib LibName=\"一基根字　\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" "
+      "<Lib LibName=\"一基根字　\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" "
+      "WrongCount=\"0\" "
       "RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
       "TailTestItemsCount=\"300\"/>";
   parts.status = "<Train LibName=\"一基根字\" TotalTime=\"50000\" Grade=\"0\">" + record +
@@ -46,8 +48,9 @@ struct Figures {
 class UnitRecordsTest : public TrainerTest {
  protected:
   Figures Now() const {
-    return {trainer->Figures().TotalTime(), trainer->Figures().UnitTime(), trainer->Figures().RightCount(), trainer->Figures().WrongCount(), trainer->View().LabelTotalTime,
-            trainer->View().LabelUnitTime};
+    return {trainer->Figures().TotalTime(),  trainer->Figures().UnitTime(),
+            trainer->Figures().RightCount(), trainer->Figures().WrongCount(),
+            trainer->View().LabelTotalTime,  trainer->View().LabelUnitTime};
   }
   // Checks that the figures shown match the ones held and that no time went down since the
   // last step.
@@ -81,7 +84,9 @@ class UnitRecordsTest : public TrainerTest {
     EXPECT_TRUE(saved.load_string(text.c_str()));
     const pugi::xml_node status = saved.document_element().child("Train");
     if (recordName.empty()) return status.attribute(attribute).value();
-    return status.find_child_by_attribute("Lib", "LibName", recordName.c_str()).attribute(attribute).value();
+    return status.find_child_by_attribute("Lib", "LibName", recordName.c_str())
+        .attribute(attribute)
+        .value();
   }
 
   Figures last{0, 0, 0, 0, "", ""};
@@ -108,7 +113,8 @@ TEST_F(UnitRecordsTest, ATestAndTheReturnToTrainingLoseNoFigure) {
   ASSERT_EQ(U(trainer->View().LabelLibName), "一基根字");
   Step("back in training");
   EXPECT_EQ(trainer->Figures().UnitTime(), 103500);
-  EXPECT_EQ(trainer->Figures().RightCount(), 12) << "the training record's count, with the two answers";
+  EXPECT_EQ(trainer->Figures().RightCount(), 12)
+      << "the training record's count, with the two answers";
   EXPECT_EQ(trainer->Figures().WrongCount(), 2);
 
   Quit();
@@ -153,7 +159,8 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   trainer->SpeedButton3Click();
   EXPECT_EQ(trainer->PassMode, 0);
   EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
-  EXPECT_STREQ(trainer->Records().Record().attribute("TailTrainMaxTimes").value(), "7") << "written at once";
+  EXPECT_STREQ(trainer->Records().Record().attribute("TailTrainMaxTimes").value(), "7")
+      << "written at once";
   EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
   EXPECT_EQ(trainer->items.PassLength(), 2);
   EXPECT_EQ(trainer->View().LabelRoundCount, "2/7/1");
@@ -188,8 +195,8 @@ TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
   StartLearning(CodingRuleUnit(true));
   struct Step {
     const char* what;
-    const char* unit;    // opened from the library panel first; nullptr: stay
-    const char* input;   // typed and run with Enter; nullptr: Enter alone
+    const char* unit;   // opened from the library panel first; nullptr: stay
+    const char* input;  // typed and run with Enter; nullptr: Enter alone
     std::int32_t passLength;
   };
   const Step steps[] = {
@@ -238,7 +245,8 @@ TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
     EXPECT_FALSE(trainer->Exam().RetestPending());
     EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
     for (int i = 0; i < 6; ++i) AnswerRight(700);
-    EXPECT_STREQ(trainer->Records().Record().attribute("TestCount").value(), "1") << "and it is recorded";
+    EXPECT_STREQ(trainer->Records().Record().attribute("TestCount").value(), "1")
+        << "and it is recorded";
     EXPECT_TRUE(trainer->View().PanelTestResultVisible);
   }
 }
@@ -253,7 +261,8 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
       {"关 闭", [](Trainer& t) { t.SpeedButton6Click(); }, true},
       {"F1", [](Trainer& t) { t.FormKeyUp(vk::kF1); }, true},
       {"F2 F2", [](Trainer& t) { t.FormKeyUp(vk::kF2), t.FormKeyUp(vk::kF2); }, true},
-      {"the settings panel, cancelled", [](Trainer& t) { t.SpeedButtonSetupClick(), t.SpeedButton5Click(); }, false},
+      {"the settings panel, cancelled",
+       [](Trainer& t) { t.SpeedButtonSetupClick(), t.SpeedButton5Click(); }, false},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
@@ -272,7 +281,8 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
       EXPECT_EQ(U(trainer->View().LabelStatusName), "单元训练");
       EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
       EXPECT_EQ(trainer->View().LabelThisTime, "00:00:00");
-      EXPECT_EQ(trainer->View().LabelRightWrongCount, "83 %") << "the training record's 10 right and 2 wrong";
+      EXPECT_EQ(trainer->View().LabelRightWrongCount, "83 %")
+          << "the training record's 10 right and 2 wrong";
     }
     const std::string testTime = trainer->View().LabelTestTime;
     clock.Advance(5000);
@@ -280,17 +290,22 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
     EXPECT_EQ(trainer->View().LabelTestTime, testTime) << "no test clock runs";
     AnswerRight(1000);
     AnswerRight(1000);
-    EXPECT_STREQ(FindChildByAttribute(trainer->Records().Status(), "Lib", "LibName", G("一基根字　")).attribute("TestCount").value(),
-                 "1")
+    EXPECT_STREQ(
+        FindChildByAttribute(trainer->Records().Status(), "Lib", "LibName", G("一基根字　"))
+            .attribute("TestCount")
+            .value(),
+        "1")
         << "the test is recorded once";
   }
 }
 
 TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
   DocumentParts parts = CodingRuleUnit();
-  parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" "
-                 "RoundCount=\"1\" TailTrainMaxTimes=\"1\"/></Train>";
+  parts.status =
+      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" "
+      "LastSavePos=\"0\" "
+      "RoundCount=\"1\" TailTrainMaxTimes=\"1\"/></Train>";
   StartLearning(parts);
   trainer->FormKeyUp(vk::kReturn);
   Type("b");

@@ -29,28 +29,38 @@ namespace {
 std::string Document(const char* unit, int displayType = 1) {
   std::string allRoots;
   for (int i = 0; i < 400; ++i) allRoots += "<I c=\"一\" m=\"a\" t=\"BB8\"/>";
-  const std::string three = "<I c=\"王\" m=\"a\" t=\"BB8\"/><I c=\"土\" m=\"a\" t=\"BB8\"/><I c=\"大\" m=\"a\" t=\"BB8\"/>";
+  const std::string three =
+      "<I c=\"王\" m=\"a\" t=\"BB8\"/><I c=\"土\" m=\"a\" t=\"BB8\"/><I c=\"大\" m=\"a\" "
+      "t=\"BB8\"/>";
   std::string reportSlots;
   for (int s = 2; s <= 10; ++s) reportSlots += "<Test No=\"-" + std::to_string(s) + "\"/>";
   return "<?xml version=\"1.0\"?>"
-         "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
+         "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" "
+         "ShowSimilarRoot=\"0\" "
          "WindowsLayout=\"1\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"" +
          std::to_string(displayType) + "\"><Libs>" +
          "<Lib LibName=\"一基根字\" LibNo=\"10\" Used=\"1\">" + three + "</Lib>" +
          "<Lib LibName=\"一基根字　\" LibNo=\"10\" Used=\"1\">" + three + "</Lib>" +
-         "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" m=\"a\" t=\"BB8\"/></Lib>"
-         "<Lib LibName=\"副根\" LibNo=\"0\" Used=\"1\">" + three + "</Lib>" +
-         "<Lib LibName=\"全部字根\" LibNo=\"0\" Used=\"1\">" + allRoots + "</Lib>" +
-         "</Libs><Train LibName=\"" + unit + "\" TotalTime=\"50000\" Grade=\"0\">"
-         "<Lib LibName=\"一基根字\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"2\" RightCount=\"10\" "
+         "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" "
+         "m=\"a\" t=\"BB8\"/></Lib>"
+         "<Lib LibName=\"副根\" LibNo=\"0\" Used=\"1\">" +
+         three + "</Lib>" + "<Lib LibName=\"全部字根\" LibNo=\"0\" Used=\"1\">" + allRoots +
+         "</Lib>" + "</Libs><Train LibName=\"" + unit +
+         "\" TotalTime=\"50000\" Grade=\"0\">"
+         "<Lib LibName=\"一基根字\" UnitTime=\"100000\" RecordSpeed=\"0\" Score=\"0\" "
+         "WrongCount=\"2\" RightCount=\"10\" "
          "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\"/>"
-         "<Lib LibName=\"一基根字　\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
-         "TestCount=\"1\" LastSavePos=\"1\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" TailTestItemsCount=\"300\">"
-         "<Test No=\"0\"> 045 040 025</Test><Test No=\"1\">测试记录</Test>" + reportSlots + "</Lib></Train></User>";
+         "<Lib LibName=\"一基根字　\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" "
+         "WrongCount=\"0\" RightCount=\"0\" "
+         "TestCount=\"1\" LastSavePos=\"1\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
+         "TailTestItemsCount=\"300\">"
+         "<Test No=\"0\"> 045 040 025</Test><Test No=\"1\">测试记录</Test>" +
+         reportSlots + "</Lib></Train></User>";
 }
 
 struct Program : WindowProgram {
-  explicit Program(const char* unit, int displayType = 1) : WindowProgram(Document(unit, displayType).c_str()) {}
+  explicit Program(const char* unit, int displayType = 1)
+      : WindowProgram(Document(unit, displayType).c_str()) {}
 
   void Command(const QString& text) {
     QTest::keyClicks(main->EditInput, text);
@@ -58,13 +68,14 @@ struct Program : WindowProgram {
   }
   void Open(const char* unit) {
     QTest::mouseClick(main->SpeedButton2, Qt::LeftButton);
-    QRadioButton* button = main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G(unit)))];
+    QRadioButton* button =
+        main->LibraryRadioButtons[static_cast<std::size_t>(FindLibraryButton(zm::test::G(unit)))];
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 10));
     QTest::mouseClick(main->SpeedButtonOk, Qt::LeftButton);
   }
   QString RecordAttribute(const char* record, const char* name) {
-    const pugi::xml_node node =
-        FindChildByAttribute(main->Core().Records().Status(), "Lib", "LibName", zm::test::G(record));
+    const pugi::xml_node node = FindChildByAttribute(main->Core().Records().Status(), "Lib",
+                                                     "LibName", zm::test::G(record));
     return QString::fromLatin1(node.attribute(name).value());
   }
   QStringList ListRows() const {
@@ -74,7 +85,8 @@ struct Program : WindowProgram {
   }
   QStringList CoreListRows() const {
     QStringList rows;
-    for (const std::string& row : main->Core().View().ListBox1) rows << FromCp936(row, LineBreaks::kKept);
+    for (const std::string& row : main->Core().View().ListBox1)
+      rows << FromCp936(row, LineBreaks::kKept);
     return rows;
   }
 };
@@ -90,8 +102,10 @@ class UnitRecordsWindowTest : public QObject {
     QStringList totals{p.main->LabelTotalTime->text()};
     QCOMPARE(units.back(), QStringLiteral("00:01:40"));
     const auto look = [&] {
-      QVERIFY2(p.main->LabelUnitTime->text() >= units.back(), qPrintable(p.main->LabelUnitTime->text()));
-      QVERIFY2(p.main->LabelTotalTime->text() >= totals.back(), qPrintable(p.main->LabelTotalTime->text()));
+      QVERIFY2(p.main->LabelUnitTime->text() >= units.back(),
+               qPrintable(p.main->LabelUnitTime->text()));
+      QVERIFY2(p.main->LabelTotalTime->text() >= totals.back(),
+               qPrintable(p.main->LabelTotalTime->text()));
       units << p.main->LabelUnitTime->text();
       totals << p.main->LabelTotalTime->text();
     };
@@ -134,7 +148,8 @@ class UnitRecordsWindowTest : public QObject {
     p.main->CSpinEditCSpinEditTailTrainMaxCount->setValue(7);
     QTest::mouseClick(p.main->SpeedButton3, Qt::LeftButton);
     QCOMPARE(p.main->LabelStatusName->text(), QStringLiteral("单元训练"));
-    QVERIFY2(p.main->LabelRoundCount->text().contains(QStringLiteral("/7/")), qPrintable(p.main->LabelRoundCount->text()));
+    QVERIFY2(p.main->LabelRoundCount->text().contains(QStringLiteral("/7/")),
+             qPrintable(p.main->LabelRoundCount->text()));
 
     p.Command(QStringLiteral(":c 20"));
     QCOMPARE(p.main->LabelStatusName->text(), QStringLiteral("单元测试"));
@@ -177,7 +192,8 @@ class UnitRecordsWindowTest : public QObject {
   void passListShowsThePassRunningNow() {
     Program p("副根");
     p.Command(QStringLiteral(":showlist"));
-    QTest::mouseClick(p.main->SpeedButtonTrain, Qt::LeftButton);  // a test: the list shows from here
+    QTest::mouseClick(p.main->SpeedButtonTrain,
+                      Qt::LeftButton);  // a test: the list shows from here
     QTest::mouseClick(p.main->SpeedButtonTrain, Qt::LeftButton);  // and training again
     QVERIFY(p.main->ListBox1->isVisible());
     QCOMPARE(p.ListRows().size(), 3);
@@ -211,17 +227,24 @@ class UnitRecordsWindowTest : public QObject {
     const auto check = [pane](const char* when, int least) {
       QTextDocument* document = pane->document();
       const QRegion mask = pane->viewport()->mask();
-      const QRect shown = mask.isEmpty() ? pane->viewport()->rect() : mask.boundingRect() & pane->viewport()->rect();
+      const QRect shown = mask.isEmpty() ? pane->viewport()->rect()
+                                         : mask.boundingRect() & pane->viewport()->rect();
       const int scrolled = pane->verticalScrollBar()->value();
       int whole = 0;
       for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = document->documentLayout()->blockBoundingRect(block);
         for (int l = 0; l < block.layout()->lineCount(); ++l) {
           const QTextLine line = block.layout()->lineAt(l);
-          const QRect rect = QRectF(0, blockRect.top() + line.y() - scrolled, shown.width(), line.height()).toAlignedRect();
+          const QRect rect =
+              QRectF(0, blockRect.top() + line.y() - scrolled, shown.width(), line.height())
+                  .toAlignedRect();
           const int visible = (rect & shown).height();
           QVERIFY2(visible == 0 || visible >= rect.height() - 1,
-                   qPrintable(QStringLiteral("%1: line %2 shows %3 of %4 pixels").arg(when).arg(l).arg(visible).arg(rect.height())));
+                   qPrintable(QStringLiteral("%1: line %2 shows %3 of %4 pixels")
+                                  .arg(when)
+                                  .arg(l)
+                                  .arg(visible)
+                                  .arg(rect.height())));
           whole += visible > 0 ? 1 : 0;
         }
       }
@@ -240,12 +263,16 @@ class UnitRecordsWindowTest : public QObject {
 
   void theClockGivesWayToTheKeyTable() {
     Program p("笔画");
-    const auto keyTable = [&p] { return QRect(p.main->PanelZmTable->mapTo(p.main.get(), QPoint(0, 0)), p.main->PanelZmTable->size()); };
+    const auto keyTable = [&p] {
+      return QRect(p.main->PanelZmTable->mapTo(p.main.get(), QPoint(0, 0)),
+                   p.main->PanelZmTable->size());
+    };
     QVERIFY(p.main->LabelClock->isVisible());
     for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F4}) {
       p.Key(key);
       QVERIFY(p.main->PanelZmTable->isVisible());
-      QVERIFY(!p.main->LabelClock->isVisible() || !keyTable().intersects(p.main->LabelClock->geometry()));
+      QVERIFY(!p.main->LabelClock->isVisible() ||
+              !keyTable().intersects(p.main->LabelClock->geometry()));
     }
     p.Key(Qt::Key_F4);
     QVERIFY(!p.main->PanelZmTable->isVisible());

@@ -57,7 +57,8 @@ TEST_F(TrainerTest, StatusNameSelectsItsElementAndCaption) {
   parts.status += "<Exam LibName=\"\" TotalTime=\"0\" Grade=\"0\"/>";
   Start(parts);
   EXPECT_STREQ(trainer->Records().Status().name(), "Exam");
-  EXPECT_EQ(trainer->View().LabelStatusName, "") << "an unknown status leaves the caption as it was";
+  EXPECT_EQ(trainer->View().LabelStatusName, "")
+      << "an unknown status leaves the caption as it was";
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
   EXPECT_EQ(U(trainer->View().LabelLibName), "笔画") << "an empty LibName opens the first unit";
   EXPECT_TRUE(host.messages.empty());
@@ -65,8 +66,9 @@ TEST_F(TrainerTest, StatusNameSelectsItsElementAndCaption) {
 
 TEST_F(TrainerTest, LoadAppliesTheRootSettings) {
   DocumentParts parts = OneUnit();
-  parts.rootAttributes = "StatusName=\"Train\" Score=\"7\" Date=\"2024-05-01\" HotKey=\"16504\" ShowSimilarRoot=\"1\" "
-                         "WindowsLayout=\"2\" AutoTailTrainCount=\"1\" ShowHitSpeed=\"0\" DisplayType=\"0\"";
+  parts.rootAttributes =
+      "StatusName=\"Train\" Score=\"7\" Date=\"2024-05-01\" HotKey=\"16504\" ShowSimilarRoot=\"1\" "
+      "WindowsLayout=\"2\" AutoTailTrainCount=\"1\" ShowHitSpeed=\"0\" DisplayType=\"0\"";
   Start(parts);
   EXPECT_EQ(trainer->Settings().HotKey(), 16504);
   EXPECT_EQ(trainer->Settings().WindowsLayout(), 2);
@@ -91,9 +93,15 @@ TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
   DocumentParts noHotKey = OneUnit();
   noHotKey.rootAttributes.erase(noHotKey.rootAttributes.find("HotKey=\"120\" "), 13);
   const Case cases[] = {
-      {"not XML", "<User StatusName=\"Train\"><Libs>", {"学习记录文件 users/user0.dat 不是有效的 XML。\n本次学习的进度不会被保存。"}},
-      {"no status element", DocumentXml(noStatus), {"数据格式错误，请恢复数据再使用", "无此单元库！"}},
-      {"a required attribute missing", DocumentXml(noHotKey), {"学习记录已损坏，缺少属性：User/HotKey\n本次学习的进度不会被保存。"}},
+      {"not XML",
+       "<User StatusName=\"Train\"><Libs>",
+       {"学习记录文件 users/user0.dat 不是有效的 XML。\n本次学习的进度不会被保存。"}},
+      {"no status element",
+       DocumentXml(noStatus),
+       {"数据格式错误，请恢复数据再使用", "无此单元库！"}},
+      {"a required attribute missing",
+       DocumentXml(noHotKey),
+       {"学习记录已损坏，缺少属性：User/HotKey\n本次学习的进度不会被保存。"}},
   };
   for (const Case& c : cases) {
     host.messages.clear();
@@ -116,7 +124,9 @@ TEST_F(TrainerTest, FailedLoadsAreToldOnceAndNeverSaved) {
 
 TEST_F(TrainerTest, MissingDocumentIsToldAndNotCreated) {
   Create();
-  EXPECT_EQ(host.messages, std::vector<std::string>{"无法读取学习记录文件 users/user0.dat。\n本次学习的进度不会被保存。"});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{
+                "无法读取学习记录文件 users/user0.dat。\n本次学习的进度不会被保存。"});
   MakeChanges(5);
   trainer->SpeedButtonQuitClick();
   EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
@@ -144,11 +154,14 @@ TEST_F(TrainerTest, FailedSaveKeepsTheChangesAndTellsOnce) {
   trainer->SaveUserDocument();
   trainer->SaveUserDocument();
   EXPECT_EQ(trainer->Changes().Count(), pending);
-  EXPECT_EQ(host.messages, std::vector<std::string>{"学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。"});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{
+                "学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。"});
 
   std::filesystem::remove(DocumentPath());
   trainer->SaveUserDocument();
-  EXPECT_EQ(trainer->Changes().Count(), 0) << "the pending changes reach the disk once it is writable";
+  EXPECT_EQ(trainer->Changes().Count(), 0)
+      << "the pending changes reach the disk once it is writable";
   EXPECT_FALSE(SavedDocument().empty());
   EXPECT_EQ(host.messages.size(), 1u);
 }
@@ -165,9 +178,11 @@ TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
 
   EXPECT_FALSE(trainer->SpeedButtonQuitClick());
   EXPECT_FALSE(trainer->SpeedButtonQuitClick());
-  const std::string told = "学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
-                           "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；直接关闭窗口会丢失本次的进度。";
-  EXPECT_EQ(host.messages, std::vector<std::string>(2, told)) << "every quit that cannot end says why";
+  const std::string told =
+      "学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
+      "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；直接关闭窗口会丢失本次的进度。";
+  EXPECT_EQ(host.messages, std::vector<std::string>(2, told))
+      << "every quit that cannot end says why";
   EXPECT_EQ(trainer->Changes().Count(), pending);
 
   std::filesystem::remove(DocumentPath());
@@ -179,20 +194,25 @@ TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
 
 TEST_F(TrainerTest, StoreSettingsWritesInItsOrder) {
   DocumentParts parts;
-  parts.rootAttributes = "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
-                         "WindowsLayout=\"0\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"";
+  parts.rootAttributes =
+      "StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" ShowSimilarRoot=\"0\" "
+      "WindowsLayout=\"0\" AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"0\"";
   const std::string items = Item("一", "g") + Item("丨", "h");
   parts.libs = Library("一基根字", 10, items) + Library("一基根字　", 10, items);
-  parts.status = "<Train TotalTime=\"0\" Grade=\"4\" LibName=\"一基根字\"><Lib LibName=\"一基根字\" UnitTime=\"777\" "
-                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" LastSavePos=\"0\" "
-                 "RoundCount=\"1\" TailTrainMaxTimes=\"3\"/></Train>";
+  parts.status =
+      "<Train TotalTime=\"0\" Grade=\"4\" LibName=\"一基根字\"><Lib LibName=\"一基根字\" "
+      "UnitTime=\"777\" "
+      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"0\" "
+      "LastSavePos=\"0\" "
+      "RoundCount=\"1\" TailTrainMaxTimes=\"3\"/></Train>";
   StartLearning(parts);
   // The unit tests into a record of its own, paired with the training record.
   trainer->FormKeyUp(vk::kReturn);
   pugi::xml_node paired = trainer->Records().PairedRecord();
   ASSERT_TRUE(paired);
   pugi::xml_node root = trainer->Document().Root();
-  for (const char* name : {"LibNo", "Score", "DisplayType", "HotKey", "WindowsLayout", "AutoTailTrainCount", "ShowHitSpeed"}) {
+  for (const char* name : {"LibNo", "Score", "DisplayType", "HotKey", "WindowsLayout",
+                           "AutoTailTrainCount", "ShowHitSpeed"}) {
     root.remove_attribute(name);
   }
   pugi::xml_node record = trainer->Records().Record();
@@ -202,30 +222,37 @@ TEST_F(TrainerTest, StoreSettingsWritesInItsOrder) {
   trainer->StoreSettings();
 
   EXPECT_EQ(AttributeNames(root),
-            "StatusName Date ShowSimilarRoot LibNo Score DisplayType HotKey WindowsLayout AutoTailTrainCount ShowHitSpeed ");
+            "StatusName Date ShowSimilarRoot LibNo Score DisplayType HotKey WindowsLayout "
+            "AutoTailTrainCount ShowHitSpeed ");
   EXPECT_EQ(AttributeNames(record),
-            "WrongCount RightCount UnitTime RecordSpeed RoundCount TailTrainItemsCount TailTestItemsCount TailTrainMaxTimes ");
+            "WrongCount RightCount UnitTime RecordSpeed RoundCount TailTrainItemsCount "
+            "TailTestItemsCount TailTrainMaxTimes ");
   EXPECT_STREQ(trainer->Records().Status().attribute("Grade").value(), "4");
   EXPECT_STREQ(record.attribute("UnitTime").value(), "777");
-  EXPECT_STREQ(paired.attribute("UnitTime").value(), "777") << "the paired record shares the unit time";
+  EXPECT_STREQ(paired.attribute("UnitTime").value(), "777")
+      << "the paired record shares the unit time";
 }
 
 TEST_F(TrainerTest, DocumentSurvivesASaveAndALoad) {
   DocumentParts parts = OneUnit();
-  parts.status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-                 "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"1\" LastSavePos=\"1\" "
-                 "RoundCount=\"1\" TailTrainMaxTimes=\"3\"><Test No=\"1\">第一行\n第二行</Test></Lib></Train>";
+  parts.status =
+      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
+      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"1\" "
+      "LastSavePos=\"1\" "
+      "RoundCount=\"1\" TailTrainMaxTimes=\"3\"><Test No=\"1\">第一行\n第二行</Test></Lib></Train>";
   StartLearning(parts);
   MakeChanges(1);
   trainer->SpeedButtonQuitClick();
   const std::string saved = SavedDocument();
-  EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>", 0), 0u) << saved.substr(0, 60);
+  EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>", 0), 0u)
+      << saved.substr(0, 60);
   EXPECT_NE(saved.find("第一行\r\n第二行"), std::string::npos) << "line breaks in texts are CR LF";
 
   Create();
   EXPECT_TRUE(trainer->DocumentUsable());
   ASSERT_TRUE(trainer->ApplySelectedLibrary());
-  EXPECT_STREQ(trainer->Records().Record().first_child().text().get(), G("第一行\r\n第二行").c_str());
+  EXPECT_STREQ(trainer->Records().Record().first_child().text().get(),
+               G("第一行\r\n第二行").c_str());
 }
 
 TEST_F(TrainerTest, DumpWritesPlainXmlBesideTheDocument) {

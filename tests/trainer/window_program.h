@@ -2,8 +2,8 @@
 // The launcher and the main window on a program folder of their own, on a learner's document
 // written by the test, past the splash. The window has no pictures.
 
-#include <QTest>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
@@ -30,7 +30,8 @@ struct WindowProgram {
     ScramblerState state;
     WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(documentUtf8));
     launcher = std::make_unique<TFormStart>(dir.path());
-    main = std::make_unique<TFormMain>(FoldersBesideProgram(dir.path(), std::filesystem::current_path()), launcher.get());
+    main = std::make_unique<TFormMain>(
+        FoldersBesideProgram(dir.path(), std::filesystem::current_path()), launcher.get());
     launcher->SetMainForm(main.get());
     launcher->show();
     main->Handle([this] { main->Core().ApplySelectedLibrary(); });
@@ -41,7 +42,8 @@ struct WindowProgram {
   // The code of the item on show, as the core expects it.
   QString Code() const { return FromCp936(main->Core().View().EditM, LineBreaks::kKept); }
   void Type(const QString& letters) {
-    for (const QChar c : letters) QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
+    for (const QChar c : letters)
+      QTest::keyClick(main->EditInput, static_cast<Qt::Key>(c.toUpper().unicode()));
   }
   // Keys go where the window's key preview takes them: to the focused control, or the window.
   void Key(Qt::Key key) {

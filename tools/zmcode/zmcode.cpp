@@ -24,7 +24,8 @@ namespace {
 
 const zm::tools::Tool kTool{
     "zmcode", "zmcode [--data DIR] [--decomp] [--] TEXT...",
-    "Looks up the Zhengma codes of characters and words: one line \"text：code\" per word, and for\n"
+    "Looks up the Zhengma codes of characters and words: one line \"text：code\" per word, and "
+    "for\n"
     "a text that is not a word of the table one per character of it that is. Text is UTF-8.\n"
     "  --data DIR   read DIR/data/zmmb.en (and zmcz.en) instead of the program folder's\n"
     "  --decomp     add the roots and base-root codes of a single character\n"

@@ -27,8 +27,9 @@ CodeTableText BuildCodeTableText(const DebianTable& table) {
       continue;
     }
     std::vector<std::string>& codes = codesOf[text];
-    std::stable_sort(codes.begin(), codes.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    std::stable_sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) {
+      return a.size() < b.size();
+    });
     out += *key;
     out += '\t';
     for (std::size_t i = 0; i < codes.size(); ++i) {

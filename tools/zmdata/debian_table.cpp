@@ -32,8 +32,8 @@ DebianTable ParseDebianTable(std::string_view utf8) {
     const std::size_t space = line.find(' ');
     const std::string_view code = line.substr(0, space);
     if (space == std::string_view::npos || !IsCode(code) || space + 1 >= line.size()) {
-      throw DataError("Zhengma table line " + std::to_string(lineNo) + " is not \"code text\": " +
-                      std::string(line));
+      throw DataError("Zhengma table line " + std::to_string(lineNo) +
+                      " is not \"code text\": " + std::string(line));
     }
     DebianEntry entry{std::string(code), std::string(line.substr(space + 1))};
     (building ? table.buildingCodes : table.entries).push_back(std::move(entry));

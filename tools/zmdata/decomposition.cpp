@@ -30,7 +30,8 @@ class SplitFinder {
     if (depth < kMaxDepth) {
       if (const auto it = components_.find(glyph); it != components_.end()) {
         for (const std::string& alternative : it->second) AddSplits(alternative, depth, splits);
-      } else if (const auto found = verifiedParts_.find(glyph); found != verifiedParts_.end() && splits.empty()) {
+      } else if (const auto found = verifiedParts_.find(glyph);
+                 found != verifiedParts_.end() && splits.empty()) {
         splits.push_back(found->second.roots);
       }
     }
@@ -73,11 +74,12 @@ std::vector<std::string> CodesOfSplit(const Split& split) {
 // codes (or another code of three letters or more that the rule gives whole: 造 wmj, where the
 // table also keeps mbjw with 辶 last), or a longer code that begins with one of its codes (定
 // is only typed wd; 宀 and what follows give more letters than the table lists).
-CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, const std::vector<std::string>& allCodes,
-              std::string& code) {
+CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes,
+              const std::vector<std::string>& allCodes, std::string& code) {
   if (split.size() == 1) {
-    const auto full = std::find_if(fullCodes.begin(), fullCodes.end(),
-                                   [&](const std::string& x) { return IsSingleRootCode(split[0].root->code, x); });
+    const auto full = std::find_if(fullCodes.begin(), fullCodes.end(), [&](const std::string& x) {
+      return IsSingleRootCode(split[0].root->code, x);
+    });
     if (full == fullCodes.end()) return CodeFit::kNone;
     code = *full;
     return CodeFit::kFullCode;
@@ -85,7 +87,8 @@ CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, con
   const std::vector<std::string> readings = CodesFromRootCodes(CodesOfSplit(split));
   for (const std::vector<std::string>* codes : {&fullCodes, &allCodes}) {
     for (const std::string& reading : readings) {
-      if (reading.size() < 3 || std::find(codes->begin(), codes->end(), reading) == codes->end()) continue;
+      if (reading.size() < 3 || std::find(codes->begin(), codes->end(), reading) == codes->end())
+        continue;
       code = reading;
       return CodeFit::kFullCode;
     }
@@ -93,7 +96,8 @@ CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, con
   code = readings.front();
   // A two-letter code is extended only for a character that has no four-letter code at all:
   // 林 ffvv is not 木木一 because ffa begins with its short code ff.
-  const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(), [](const std::string& c) { return c.size() >= 4; });
+  const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(),
+                                          [](const std::string& c) { return c.size() >= 4; });
   for (const std::string& shorter : allCodes) {
     if (shorter.size() < (hasFourLetters ? 3u : 2u) || shorter.size() >= code.size()) continue;
     if (code.compare(0, shorter.size(), shorter) == 0) return CodeFit::kExtendsACode;
@@ -103,7 +107,8 @@ CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes, con
 
 }  // namespace
 
-std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written,
+std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components,
+                               const std::string& written,
                                const std::map<std::string, Decomposition>& verifiedParts) {
   SplitFinder finder(roots, components, verifiedParts);
   std::vector<Split> splits;
@@ -111,7 +116,8 @@ std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& c
   return splits;
 }
 
-CodeFit FitOfSplit(const Split& split, const std::string& character, const TableIndex& index, std::string& code) {
+CodeFit FitOfSplit(const Split& split, const std::string& character, const TableIndex& index,
+                   std::string& code) {
   return FitOf(split, index.FullCodes(character), index.CodesOf(character), code);
 }
 
@@ -133,11 +139,9 @@ ComponentsTable ComponentsFromLines(const std::vector<SourceLine>& lines) {
   return table;
 }
 
-std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots,
-                                                         const ComponentsTable& components,
-                                                         const TableIndex& index,
-                                                         const DecompositionCheck& check,
-                                                         const std::map<std::string, Decomposition>& verifiedParts) {
+std::map<std::string, Decomposition> DecomposeCharacters(
+    const RootsTable& roots, const ComponentsTable& components, const TableIndex& index,
+    const DecompositionCheck& check, const std::map<std::string, Decomposition>& verifiedParts) {
   std::vector<std::string> characters;
   for (const auto& [character, alternatives] : components) characters.push_back(character);
   for (const Root& root : roots.roots()) {
@@ -156,7 +160,9 @@ std::map<std::string, Decomposition> DecomposeCharacters(const RootsTable& roots
     for (const Split& split : finder.SplitsOf(character)) {
       std::string code;
       const CodeFit fit = FitOf(split, fullCodes, index.CodesOf(character), code);
-      if (fit == CodeFit::kNone || fit < bestFit || (fit == bestFit && split.size() >= best->size())) continue;
+      if (fit == CodeFit::kNone || fit < bestFit ||
+          (fit == bestFit && split.size() >= best->size()))
+        continue;
       if (!check.Accepts(character, split)) continue;
       best = &split;
       bestFit = fit;
@@ -183,9 +189,11 @@ std::string BuildDecompositionText(const std::map<std::string, Decomposition>& d
   std::vector<std::pair<char16_t, const std::pair<const std::string, Decomposition>*>> lines;
   for (const auto& entry : decompositions) {
     const std::u16string unit = Cp936ToUtf16(Utf8ToCp936(entry.first));
-    if (unit.size() == 1 && unit[0] >= 0x4E00 && unit[0] <= 0x9FA3) lines.emplace_back(unit[0], &entry);
+    if (unit.size() == 1 && unit[0] >= 0x4E00 && unit[0] <= 0x9FA3)
+      lines.emplace_back(unit[0], &entry);
   }
-  std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(lines.begin(), lines.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string text;
   for (const auto& [unit, entry] : lines) {
     text += Utf8ToCp936(entry->first + "\t" + RootsText(entry->second) + "\t" +

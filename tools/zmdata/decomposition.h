@@ -46,14 +46,16 @@ class DecompositionCheck;
 // or, through its own lines, the roots of a character; a part components.txt does not list may be
 // a character of verifiedParts (one the search from the characters' structure found), which
 // stands for its verified roots.
-std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components, const std::string& written,
+std::vector<Split> ExpandSplit(const RootsTable& roots, const ComponentsTable& components,
+                               const std::string& written,
                                const std::map<std::string, Decomposition>& verifiedParts = {});
 
 enum class CodeFit { kNone, kExtendsACode, kFullCode };
 
 // How the code the roots give stands to the character's codes in the table; `code` receives that
 // code (one of the table's where it is one).
-CodeFit FitOfSplit(const Split& split, const std::string& character, const TableIndex& index, std::string& code);
+CodeFit FitOfSplit(const Split& split, const std::string& character, const TableIndex& index,
+                   std::string& code);
 
 // Every character of the components table, and every root (or similar form) that is a
 // character, whose decomposition reproduces its full code and satisfies the check's witnesses;
@@ -61,7 +63,8 @@ CodeFit FitOfSplit(const Split& split, const std::string& character, const Table
 // verifiedParts already holds are left out.
 std::map<std::string, Decomposition> DecomposeCharacters(
     const RootsTable& roots, const ComponentsTable& components, const TableIndex& index,
-    const DecompositionCheck& check, const std::map<std::string, Decomposition>& verifiedParts = {});
+    const DecompositionCheck& check,
+    const std::map<std::string, Decomposition>& verifiedParts = {});
 
 // "亻也", and "n yi": the two texts of a zmcz.en line.
 std::string RootsText(const Decomposition& d);

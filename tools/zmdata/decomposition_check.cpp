@@ -16,12 +16,15 @@ std::string Percent(int part, int whole) {
 
 }  // namespace
 
-RootStrokes RootStrokes::Read(const std::filesystem::path& file) { return FromLines(ReadSourceFile(file, 2, 3)); }
+RootStrokes RootStrokes::Read(const std::filesystem::path& file) {
+  return FromLines(ReadSourceFile(file, 2, 3));
+}
 
 RootStrokes RootStrokes::FromLines(const std::vector<SourceLine>& lines) {
   RootStrokes table;
   for (const SourceLine& line : lines) {
-    if (Utf8Length(line.fields[0]) != 1) throw DataError(line.Where("a root glyph is one character: " + line.fields[0]));
+    if (Utf8Length(line.fields[0]) != 1)
+      throw DataError(line.Where("a root glyph is one character: " + line.fields[0]));
     int strokes = 0;
     const std::string& n = line.fields[1];
     const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), strokes);
@@ -64,7 +67,8 @@ bool DecompositionCheck::BuildingCodeIsShortCodeMark(const std::string& characte
   return false;
 }
 
-bool DecompositionCheck::BuildingCodeAgrees(const std::string& character, const std::vector<RootUse>& roots) const {
+bool DecompositionCheck::BuildingCodeAgrees(const std::string& character,
+                                            const std::vector<RootUse>& roots) const {
   const std::string& building = index_.BuildingCode(character);
   if (building.empty() || roots.empty() || BuildingCodeIsShortCodeMark(character)) return true;
   std::string expected;
@@ -76,7 +80,8 @@ bool DecompositionCheck::BuildingCodeAgrees(const std::string& character, const 
   return building == expected;
 }
 
-StrokeAgreement DecompositionCheck::Strokes(const std::string& character, const std::vector<RootUse>& roots) const {
+StrokeAgreement DecompositionCheck::Strokes(const std::string& character,
+                                            const std::vector<RootUse>& roots) const {
   if (!unihan_ || !strokes_) return StrokeAgreement::kUnknown;
   const CharStructure* s = unihan_->Find(character);
   if (!s || s->totalStrokes <= 0) return StrokeAgreement::kUnknown;
@@ -85,7 +90,8 @@ StrokeAgreement DecompositionCheck::Strokes(const std::string& character, const 
   for (const RootUse& use : roots) {
     const int strokes = strokes_->Of(use.glyph, *unihan_);
     if (strokes <= 0) {
-      throw DataError("the root " + use.glyph + " has no stroke count: give it a line in root_strokes.txt");
+      throw DataError("the root " + use.glyph +
+                      " has no stroke count: give it a line in root_strokes.txt");
     }
     sum += strokes;
     if (const int shape = strokes_->AsStandIn(use.glyph)) standInSavings.push_back(strokes - shape);
@@ -102,13 +108,15 @@ StrokeAgreement DecompositionCheck::Strokes(const std::string& character, const 
   return StrokeAgreement::kDiffers;
 }
 
-bool DecompositionCheck::Accepts(const std::string& character, const std::vector<RootUse>& roots) const {
-  return BuildingCodeAgrees(character, roots) && Strokes(character, roots) != StrokeAgreement::kDiffers;
+bool DecompositionCheck::Accepts(const std::string& character,
+                                 const std::vector<RootUse>& roots) const {
+  return BuildingCodeAgrees(character, roots) &&
+         Strokes(character, roots) != StrokeAgreement::kDiffers;
 }
 
-DecompositionFigures MeasureDecompositions(const std::map<std::string, Decomposition>& decompositions,
-                                           const DecompositionCheck& check,
-                                           const std::vector<std::string>& mostFrequent) {
+DecompositionFigures MeasureDecompositions(
+    const std::map<std::string, Decomposition>& decompositions, const DecompositionCheck& check,
+    const std::vector<std::string>& mostFrequent) {
   DecompositionFigures f;
   for (const auto& [character, d] : decompositions) {
     const int level = Gb2312Level(character);
@@ -121,10 +129,17 @@ DecompositionFigures MeasureDecompositions(const std::map<std::string, Decomposi
       f.buildingAgree += check.BuildingCodeAgrees(character, d.roots);
     }
     switch (check.Strokes(character, d.roots)) {
-      case StrokeAgreement::kAgrees: ++f.strokesChecked, ++f.strokesAgree; break;
-      case StrokeAgreement::kAgreesThroughStandIn: ++f.strokesChecked, ++f.strokesThroughStandIn; break;
-      case StrokeAgreement::kDiffers: ++f.strokesChecked; break;
-      case StrokeAgreement::kUnknown: break;
+      case StrokeAgreement::kAgrees:
+        ++f.strokesChecked, ++f.strokesAgree;
+        break;
+      case StrokeAgreement::kAgreesThroughStandIn:
+        ++f.strokesChecked, ++f.strokesThroughStandIn;
+        break;
+      case StrokeAgreement::kDiffers:
+        ++f.strokesChecked;
+        break;
+      case StrokeAgreement::kUnknown:
+        break;
     }
   }
   f.topSize = static_cast<int>(mostFrequent.size());
@@ -134,20 +149,24 @@ DecompositionFigures MeasureDecompositions(const std::map<std::string, Decomposi
 
 std::string FiguresText(const DecompositionFigures& f) {
   std::string text = "decompositions: GB2312 level 1 " + std::to_string(f.level1) + " of 3755 (" +
-                     Percent(f.level1, 3755) + "), level 2 " + std::to_string(f.level2) + " of 3008 (" +
-                     Percent(f.level2, 3008) + "), both " + std::to_string(f.level1 + f.level2) + " of 6763 (" +
+                     Percent(f.level1, 3755) + "), level 2 " + std::to_string(f.level2) +
+                     " of 3008 (" + Percent(f.level2, 3008) + "), both " +
+                     std::to_string(f.level1 + f.level2) + " of 6763 (" +
                      Percent(f.level1 + f.level2, 6763) + ")\n";
   if (f.topSize > 0) {
-    text += "  the " + std::to_string(f.topSize) + " most frequent characters: " + std::to_string(f.top) + " (" +
+    text += "  the " + std::to_string(f.topSize) +
+            " most frequent characters: " + std::to_string(f.top) + " (" +
             Percent(f.top, f.topSize) + ")\n";
   }
   text += "  word-building code (^) agrees: " + std::to_string(f.buildingAgree) + " of " +
-          std::to_string(f.buildingChecked) + " (" + Percent(f.buildingAgree, f.buildingChecked) + "); " +
-          std::to_string(f.buildingShortMark) + " more whose ^ code is a one-letter code and v\n";
-  text += "  strokes add up to Unihan's: " + std::to_string(f.strokesAgree + f.strokesThroughStandIn) + " of " +
-          std::to_string(f.strokesChecked) + " (" +
-          Percent(f.strokesAgree + f.strokesThroughStandIn, f.strokesChecked) + "), " +
-          std::to_string(f.strokesThroughStandIn) + " of them through a stand-in glyph\n";
+          std::to_string(f.buildingChecked) + " (" + Percent(f.buildingAgree, f.buildingChecked) +
+          "); " + std::to_string(f.buildingShortMark) +
+          " more whose ^ code is a one-letter code and v\n";
+  text +=
+      "  strokes add up to Unihan's: " + std::to_string(f.strokesAgree + f.strokesThroughStandIn) +
+      " of " + std::to_string(f.strokesChecked) + " (" +
+      Percent(f.strokesAgree + f.strokesThroughStandIn, f.strokesChecked) + "), " +
+      std::to_string(f.strokesThroughStandIn) + " of them through a stand-in glyph\n";
   return text;
 }
 

@@ -47,7 +47,8 @@ enum class StrokeAgreement { kAgrees, kAgreesThroughStandIn, kDiffers, kUnknown 
 class DecompositionCheck {
  public:
   // Without Unihan the stroke count is not checked (kUnknown).
-  DecompositionCheck(const TableIndex& index, const UnihanStructure* unihan, const RootStrokes* strokes);
+  DecompositionCheck(const TableIndex& index, const UnihanStructure* unihan,
+                     const RootStrokes* strokes);
 
   // Whether the roots agree with the character's "^" code; true where the table has none.
   bool BuildingCodeAgrees(const std::string& character, const std::vector<RootUse>& roots) const;
@@ -76,9 +77,9 @@ struct DecompositionFigures {
 };
 
 // mostFrequent: the characters to count in `top` (empty when no frequency list is at hand).
-DecompositionFigures MeasureDecompositions(const std::map<std::string, Decomposition>& decompositions,
-                                           const DecompositionCheck& check,
-                                           const std::vector<std::string>& mostFrequent);
+DecompositionFigures MeasureDecompositions(
+    const std::map<std::string, Decomposition>& decompositions, const DecompositionCheck& check,
+    const std::vector<std::string>& mostFrequent);
 std::string FiguresText(const DecompositionFigures& f);
 
 }  // namespace zm::data

@@ -33,6 +33,7 @@ std::string ExplainDecompositions(const ReportSources& sources, const std::strin
 
 // The GB2312 characters of `level` (1 or 2) that have no line, in the order of `ranked` (most
 // frequent first), one a line: rank, character, codes, "^" code, Unihan's stroke count.
-std::string MissingDecompositionsText(const ReportSources& sources, int level, const std::vector<std::string>& ranked);
+std::string MissingDecompositionsText(const ReportSources& sources, int level,
+                                      const std::vector<std::string>& ranked);
 
 }  // namespace zm::data

@@ -15,7 +15,8 @@ namespace {
 // few characters with more than one simplified form.
 constexpr std::size_t kMostSpellings = 64;
 
-std::vector<std::string> RankBy(std::vector<std::string> texts, const std::unordered_map<std::string, long long>& counts) {
+std::vector<std::string> RankBy(std::vector<std::string> texts,
+                                const std::unordered_map<std::string, long long>& counts) {
   const auto count = [&](const std::string& t) {
     const auto it = counts.find(t);
     return it == counts.end() ? 0 : it->second;
@@ -27,7 +28,8 @@ std::vector<std::string> RankBy(std::vector<std::string> texts, const std::unord
 
 }  // namespace
 
-std::string Simplified(const std::string& word, const UnihanStructure& unihan, const TableIndex& table) {
+std::string Simplified(const std::string& word, const UnihanStructure& unihan,
+                       const TableIndex& table) {
   std::vector<std::vector<std::string>> forms;
   std::size_t spellings = 1;
   for (const std::string& c : Utf8Chars(word)) {
@@ -41,7 +43,8 @@ std::string Simplified(const std::string& word, const UnihanStructure& unihan, c
   };
   std::vector<std::size_t> choice(forms.size(), 0);
   const std::string likeliest = spell(choice);
-  if (spellings == 1 || spellings > kMostSpellings || !table.CodesOf(likeliest).empty()) return likeliest;
+  if (spellings == 1 || spellings > kMostSpellings || !table.CodesOf(likeliest).empty())
+    return likeliest;
   // The other spellings in turn, until the table lists one.
   while (true) {
     std::size_t i = forms.size();
@@ -51,8 +54,8 @@ std::string Simplified(const std::string& word, const UnihanStructure& unihan, c
   }
 }
 
-EssayFrequency EssayFrequency::Read(const std::filesystem::path& essayFile, const UnihanStructure& unihan,
-                                    const TableIndex& table) {
+EssayFrequency EssayFrequency::Read(const std::filesystem::path& essayFile,
+                                    const UnihanStructure& unihan, const TableIndex& table) {
   const std::optional<std::string> text = ReadWholeFile(essayFile);
   if (!text) {
     throw DataError("cannot read the frequency list " + essayFile.string() +
@@ -76,8 +79,8 @@ EssayFrequency EssayFrequency::FromText(std::string_view essayText, const Unihan
       if (ec != std::errc() || end != number.data() + number.size()) weight = -1;
     }
     if (weight < 0) {
-      throw DataError("frequency list line " + std::to_string(lineNo) + " is not \"word TAB weight\": " +
-                      std::string(line));
+      throw DataError("frequency list line " + std::to_string(lineNo) +
+                      " is not \"word TAB weight\": " + std::string(line));
     }
     const std::string word = Simplified(std::string(line.substr(0, tab)), unihan, table);
     for (const std::string& c : Utf8Chars(word)) f.chars_[c] += weight;

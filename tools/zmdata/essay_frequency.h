@@ -27,7 +27,8 @@ class EssayFrequency {
   // simplified forms.
   static EssayFrequency Read(const std::filesystem::path& essayFile, const UnihanStructure& unihan,
                              const TableIndex& table);
-  static EssayFrequency FromText(std::string_view essayText, const UnihanStructure& unihan, const TableIndex& table);
+  static EssayFrequency FromText(std::string_view essayText, const UnihanStructure& unihan,
+                                 const TableIndex& table);
 
   long long CharacterFrequency(const std::string& utf8Char) const;
   long long WordFrequency(const std::string& utf8Word) const;
@@ -45,6 +46,7 @@ class EssayFrequency {
 // A word of the list as simplified Chinese writes it: each character takes its likeliest
 // simplified form (干 for 乾, 着 for 著, 里 for 裡), unless other forms give a text the table
 // lists where that one does not (乾隆 stays 乾隆, 著名 stays 著名).
-std::string Simplified(const std::string& word, const UnihanStructure& unihan, const TableIndex& table);
+std::string Simplified(const std::string& word, const UnihanStructure& unihan,
+                       const TableIndex& table);
 
 }  // namespace zm::data

@@ -1,7 +1,6 @@
 #include "tools/zmdata/help_documents.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 
 #include "common/cp936_text.h"
@@ -44,11 +43,13 @@ void AppendTexts(pugi::xml_node parent, const std::vector<HelpSection>& sections
 
 }  // namespace
 
-std::vector<HelpSection> ReadHelpSections(const std::filesystem::path& file, const std::string& marker) {
+std::vector<HelpSection> ReadHelpSections(const std::filesystem::path& file,
+                                          const std::string& marker) {
   return ParseHelpSections(ReadSourceText(file), file, marker);
 }
 
-std::vector<HelpSection> ParseHelpSections(const std::string& utf8, const std::filesystem::path& file,
+std::vector<HelpSection> ParseHelpSections(const std::string& utf8,
+                                           const std::filesystem::path& file,
                                            const std::string& marker) {
   std::vector<HelpSection> sections;
   std::size_t number = 0;
@@ -79,7 +80,8 @@ std::string BuildHelpDocumentText(const std::vector<HelpSection>& topics) {
   pugi::xml_node root = doc.append_child("Help");
   root.append_attribute("Name") = topics.empty() ? "" : topics.front().name.c_str();
   pugi::xml_node list = root.append_child("Topics");
-  for (const HelpSection& s : topics) list.append_child("Topic").append_attribute("Name") = s.name.c_str();
+  for (const HelpSection& s : topics)
+    list.append_child("Topic").append_attribute("Name") = s.name.c_str();
   AppendTexts(root.append_child("Texts"), topics);
   return SaveAsCp936(doc);
 }

@@ -16,8 +16,10 @@ struct HelpSection {
 };
 
 // Throws DataError naming the file and line of text outside a section or of an unknown marker.
-std::vector<HelpSection> ReadHelpSections(const std::filesystem::path& file, const std::string& marker);
-std::vector<HelpSection> ParseHelpSections(const std::string& utf8, const std::filesystem::path& file,
+std::vector<HelpSection> ReadHelpSections(const std::filesystem::path& file,
+                                          const std::string& marker);
+std::vector<HelpSection> ParseHelpSections(const std::string& utf8,
+                                           const std::filesystem::path& file,
                                            const std::string& marker);
 
 // help/help.txt (code page 936, declared gb2312): the topic list and the topic texts; the

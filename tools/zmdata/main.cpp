@@ -13,10 +13,9 @@
 // characters of LEVEL (1 or 2) without a line, most frequent first; neither writes anything.
 
 #include <QGuiApplication>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,6 +23,7 @@
 
 #include "common/atomic_file.h"
 #include "common/scrambler.h"
+#include "tools/tool_options.h"
 #include "tools/zmdata/code_table_builder.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
@@ -39,7 +39,6 @@
 #include "tools/zmdata/unihan_structure.h"
 #include "tools/zmdata/unit_libraries.h"
 #include "tools/zmdata/user_document.h"
-#include "tools/tool_options.h"
 
 namespace fs = std::filesystem;
 using namespace zm::data;
@@ -50,7 +49,8 @@ const zm::tools::Tool kTool{
     "zmdata",
     "zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT --essay ESSAY_TXT\n"
     "              --src DATA_SRC (--out PROGRAM_DIR | --explain CHARACTERS | --missing 1|2)",
-    "Builds the default data set (code table, decomposition table, learner's document, help texts,\n"
+    "Builds the default data set (code table, decomposition table, learner's document, help "
+    "texts,\n"
     "pictures) into a program folder. A learner's users/user0.dat that exists is kept.\n"
     "  --table ZHENGMA_TXT        Debian's Zhengma table as mb2txt prints it\n"
     "  --unihan UNIHAN_TXT        Unihan's structure and variant fields\n"
@@ -102,20 +102,22 @@ struct Inputs {
   fs::path essay;
   fs::path src;
   fs::path out;
-  std::string explain;   // characters to explain instead of building
-  int missingLevel = 0;  // a GB2312 level whose characters without a line to list instead of building
+  std::string explain;  // characters to explain instead of building
+  int missingLevel =
+      0;  // a GB2312 level whose characters without a line to list instead of building
   bool Reports() const { return !explain.empty() || missingLevel != 0; }
 };
 
 // The written splits first; then, round by round, the search from the characters' structure and
 // the written splits again, whose parts may now be characters the search found.
-std::map<std::string, Decomposition> BuildDecompositions(const RootsTable& roots, const ComponentsTable& components,
-                                                         const TableIndex& index, const DecompositionCheck& check,
-                                                         const UnihanStructure& unihan, const fs::path& src) {
+std::map<std::string, Decomposition> BuildDecompositions(
+    const RootsTable& roots, const ComponentsTable& components, const TableIndex& index,
+    const DecompositionCheck& check, const UnihanStructure& unihan, const fs::path& src) {
   auto decompositions = DecomposeCharacters(roots, components, index, check);
   const RadicalForms forms = RadicalForms::Read(src / "radical_forms.txt");
   while (true) {
-    AddStructuralDecompositions(StructureSources{roots, index, unihan, forms, check, components}, decompositions);
+    AddStructuralDecompositions(StructureSources{roots, index, unihan, forms, check, components},
+                                decompositions);
     const std::size_t before = decompositions.size();
     decompositions.merge(DecomposeCharacters(roots, components, index, check, decompositions));
     if (decompositions.size() == before) return decompositions;
@@ -140,9 +142,11 @@ void BuildDataSet(const Inputs& in) {
   const auto decompositions = BuildDecompositions(roots, components, index, check, unihan, src);
   const std::vector<std::string> ranked = RankedGb2312(index, frequency);
   if (in.Reports()) {
-    const ReportSources sources{roots, components, index, unihan, rootStrokes, check, decompositions};
+    const ReportSources sources{roots,       components, index,         unihan,
+                                rootStrokes, check,      decompositions};
     if (!in.explain.empty()) std::fputs(ExplainDecompositions(sources, in.explain).c_str(), stdout);
-    if (in.missingLevel != 0) std::fputs(MissingDecompositionsText(sources, in.missingLevel, ranked).c_str(), stdout);
+    if (in.missingLevel != 0)
+      std::fputs(MissingDecompositionsText(sources, in.missingLevel, ranked).c_str(), stdout);
     return;
   }
 
@@ -152,23 +156,26 @@ void BuildDataSet(const Inputs& in) {
   if (!codes.skippedKeys.empty()) {
     std::string which;
     for (const std::string& key : codes.skippedKeys) which += " " + CodePoints(key);
-    std::printf("zmdata: left %zu keys of the Zhengma table out of the code table, since GB18030 cannot "
-                "encode them:%s\n",
-                codes.skippedKeys.size(), which.c_str());
+    std::printf(
+        "zmdata: left %zu keys of the Zhengma table out of the code table, since GB18030 cannot "
+        "encode them:%s\n",
+        codes.skippedKeys.size(), which.c_str());
   }
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
-  const std::vector<std::string> frequent(ranked.begin(), ranked.begin() + std::min(ranked.size(), kFrequentCharacters));
-  std::printf("zmdata: %s", FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
+  const std::vector<std::string> frequent(
+      ranked.begin(), ranked.begin() + std::min(ranked.size(), kFrequentCharacters));
+  std::printf("zmdata: %s",
+              FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
 
-  const std::vector<UnitLibrary> units =
-      BuildUnitLibraries(src / "units.txt", UnitSources{roots, index, decompositions, frequency, unihan});
+  const std::vector<UnitLibrary> units = BuildUnitLibraries(
+      src / "units.txt", UnitSources{roots, index, decompositions, frequency, unihan});
   const fs::path userDocument = out / "users" / "user0.dat";
   if (!fs::exists(userDocument)) WriteDataFile(state, userDocument, BuildUserDocumentText(units));
 
   WritePlainFile(out / "help" / "help.txt",
                  BuildHelpDocumentText(ReadHelpSections(src / "help" / "help.txt", "topic")));
-  WritePlainFile(out / "help" / "unithelp.txt",
-                 BuildUnitHelpDocumentText(ReadHelpSections(src / "help" / "unithelp.txt", "entry")));
+  WritePlainFile(out / "help" / "unithelp.txt", BuildUnitHelpDocumentText(ReadHelpSections(
+                                                    src / "help" / "unithelp.txt", "entry")));
   WritePlainFile(out / "help" / "help_codepeek.txt",
                  BuildPlainHelpText(ReadSourceText(src / "help" / "help_codepeek.txt")));
   DrawPictures(out / "images", roots);
@@ -181,9 +188,11 @@ int main(int argc, char** argv) {
   std::string missingLevel;
   const std::map<std::string_view, std::string*> textFlags = {
       {"--table", &in.table}, {"--explain", &in.explain}, {"--missing", &missingLevel}};
-  const std::map<std::string_view, fs::path*> pathFlags = {
-      {"--unihan", &in.unihan}, {"--radicals", &in.radicals}, {"--essay", &in.essay},
-      {"--src", &in.src},       {"--out", &in.out}};
+  const std::map<std::string_view, fs::path*> pathFlags = {{"--unihan", &in.unihan},
+                                                           {"--radicals", &in.radicals},
+                                                           {"--essay", &in.essay},
+                                                           {"--src", &in.src},
+                                                           {"--out", &in.out}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help") return zm::tools::ShowHelp(kTool);
@@ -191,19 +200,23 @@ int main(int argc, char** argv) {
     const auto text = textFlags.find(flag);
     const auto path = pathFlags.find(flag);
     if (text == textFlags.end() && path == pathFlags.end()) {
-      return zm::tools::IsOption(flag) ? zm::tools::UnknownOption(kTool, flag)
-                                       : zm::tools::UsageError(kTool, "unexpected argument " + std::string(flag));
+      return zm::tools::IsOption(flag)
+                 ? zm::tools::UnknownOption(kTool, flag)
+                 : zm::tools::UsageError(kTool, "unexpected argument " + std::string(flag));
     }
     if (i + 1 == argc) return zm::tools::UsageError(kTool, std::string(flag) + " needs a value");
     if (text != textFlags.end()) *text->second = argv[++i];
     if (path != pathFlags.end()) *path->second = argv[++i];
   }
   if (!missingLevel.empty()) {
-    if (missingLevel != "1" && missingLevel != "2") return zm::tools::UsageError(kTool, "--missing takes 1 or 2");
+    if (missingLevel != "1" && missingLevel != "2")
+      return zm::tools::UsageError(kTool, "--missing takes 1 or 2");
     in.missingLevel = missingLevel == "1" ? 1 : 2;
   }
-  if (in.table.empty() || in.unihan.empty() || in.radicals.empty() || in.essay.empty() || in.src.empty()) {
-    return zm::tools::UsageError(kTool, "--table, --unihan, --radicals, --essay and --src are all needed");
+  if (in.table.empty() || in.unihan.empty() || in.radicals.empty() || in.essay.empty() ||
+      in.src.empty()) {
+    return zm::tools::UsageError(kTool,
+                                 "--table, --unihan, --radicals, --essay and --src are all needed");
   }
   if (!in.Reports() && in.out.empty()) {
     return zm::tools::UsageError(kTool, "--out, --explain or --missing says what to do");

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
-
 #include <functional>
 #include <map>
 
@@ -22,7 +21,9 @@ const QColor kTeal(0x00, 0x80, 0x80);
 const QColor kInk(0x1E, 0x28, 0xAC);
 const QColor kDeepBlue(27, 70, 150);
 
-QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
+QString Q(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+}
 
 QFont Song(int pixels, bool bold = false) {
   QFont font("AR PL UMing CN");
@@ -59,11 +60,13 @@ void DrawSplash(QPainter& p, const QRect& r) {
   p.setFont(Song(54, true));
   p.drawText(QRect(0, 70, r.width(), 70), Qt::AlignCenter, QStringLiteral("青禾学苑"));
   p.setFont(Song(20));
-  p.drawText(QRect(0, 150, r.width(), 30), Qt::AlignCenter, QStringLiteral("郑码字根 · 编码 · 提速训练"));
+  p.drawText(QRect(0, 150, r.width(), 30), Qt::AlignCenter,
+             QStringLiteral("郑码字根 · 编码 · 提速训练"));
   p.setPen(QPen(QColor(255, 255, 255, 160), 1));
   p.drawLine(110, 195, r.width() - 110, 195);
   p.setFont(Song(14));
-  p.drawText(QRect(0, 250, r.width(), 24), Qt::AlignCenter, QStringLiteral("rootdrill　正在载入单元库……"));
+  p.drawText(QRect(0, 250, r.width(), 24), Qt::AlignCenter,
+             QStringLiteral("rootdrill　正在载入单元库……"));
   Frame(p, r, QColor(255, 255, 255, 90), 2);
 }
 
@@ -147,7 +150,8 @@ void DrawKeyTableRoots(QPainter& p, const QRect& r, const RootsTable& roots) {
       }
       p.setPen(kInk);
       p.setFont(Song(15));
-      p.drawText(key.adjusted(3, 18, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, glyphs);
+      p.drawText(key.adjusted(3, 18, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                 glyphs);
     }
   }
 }
@@ -169,20 +173,25 @@ void DrawKeyTableCodes(QPainter& p, const QRect& r, const RootsTable& roots) {
     QStringList entries;
     const auto it = byKey.find(letter);
     if (it != byKey.end()) {
-      for (const Root* root : it->second) entries << Q(root->glyph) + QString::fromStdString(root->code);
+      for (const Root* root : it->second)
+        entries << Q(root->glyph) + QString::fromStdString(root->code);
     }
     p.setPen(kInk);
     p.setFont(Song(12));
     const QRect text = cell.adjusted(24, 0, -2, 0);
     const QFontMetrics metrics(p.font());
-    const auto widthOf = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, KeepEntriesWhole(entries, widthOf, text.width()));
+    const auto widthOf = [&metrics](const QString& line) {
+      return metrics.horizontalAdvance(line);
+    };
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               KeepEntriesWhole(entries, widthOf, text.width()));
   }
 }
 
 }  // namespace
 
-QString KeepEntriesWhole(const QStringList& entries, const std::function<int(const QString&)>& widthOf, int width) {
+QString KeepEntriesWhole(const QStringList& entries,
+                         const std::function<int(const QString&)>& widthOf, int width) {
   QStringList lines;
   for (const QString& entry : entries) {
     if (!lines.isEmpty() && widthOf(lines.back() + " " + entry) <= width) {
@@ -213,8 +222,10 @@ void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& root
       {"setup_background.png", [](QPainter& p, const QRect& r) { DrawTitledPanel(p, r, 34); }},
       {"help_background.png", DrawHelpBackground},
       {"lookup_background.png", DrawLookupBackground},
-      {"rootdrill.png", [](QPainter& p, const QRect& r) { DrawIcon(p, r, kBlue, QStringLiteral("郑")); }},
-      {"codepeek.png", [](QPainter& p, const QRect& r) { DrawIcon(p, r, kTeal, QStringLiteral("查")); }},
+      {"rootdrill.png",
+       [](QPainter& p, const QRect& r) { DrawIcon(p, r, kBlue, QStringLiteral("郑")); }},
+      {"codepeek.png",
+       [](QPainter& p, const QRect& r) { DrawIcon(p, r, kTeal, QStringLiteral("查")); }},
       {"keytable1.png", [&](QPainter& p, const QRect& r) { DrawKeyTableRoots(p, r, roots); }},
       {"keytable2.png", [&](QPainter& p, const QRect& r) { DrawKeyTableCodes(p, r, roots); }},
   };

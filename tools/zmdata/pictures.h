@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +29,7 @@ void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& root
 
 // A key's entries on keytable2.png, "root code" each, in lines no wider than `width` as
 // `widthOf` measures them: a line breaks only between entries, never between a root and its code.
-QString KeepEntriesWhole(const QStringList& entries, const std::function<int(const QString&)>& widthOf, int width);
+QString KeepEntriesWhole(const QStringList& entries,
+                         const std::function<int(const QString&)>& widthOf, int width);
 
 }  // namespace zm::data

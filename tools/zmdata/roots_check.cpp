@@ -6,7 +6,8 @@
 
 namespace zm::data {
 
-std::vector<std::string> RootsDisagreeingWithTable(const RootsTable& roots, const TableIndex& index) {
+std::vector<std::string> RootsDisagreeingWithTable(const RootsTable& roots,
+                                                   const TableIndex& index) {
   std::vector<std::string> disagreeing;
   for (const Root& root : roots.roots()) {
     std::vector<std::string> glyphs = root.similar;

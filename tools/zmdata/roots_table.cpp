@@ -29,7 +29,8 @@ RootsTable RootsTable::FromLines(const std::vector<SourceLine>& lines) {
     Root root{line.fields[0], line.fields[1], line.fields[2], {}, {}};
     if (line.fields.size() > 3) root.similar = Utf8Chars(line.fields[3]);
     if (line.fields.size() > 4) root.name = line.fields[4];
-    if (Utf8Length(root.glyph) != 1) throw DataError(line.Where("a root is one character: " + root.glyph));
+    if (Utf8Length(root.glyph) != 1)
+      throw DataError(line.Where("a root is one character: " + root.glyph));
     if (!IsRootCode(root.code)) {
       throw DataError(line.Where("a root code is one to three lower-case letters: " + root.code));
     }

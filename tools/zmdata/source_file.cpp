@@ -39,8 +39,8 @@ std::vector<SourceLine> ReadSourceFile(const std::filesystem::path& file, std::s
     }
     if (record.fields.size() < minFields || record.fields.size() > maxFields) {
       throw DataError(record.Where("expected " + std::to_string(minFields) + " to " +
-                                  std::to_string(maxFields) + " TAB-separated fields, found " +
-                                  std::to_string(record.fields.size())));
+                                   std::to_string(maxFields) + " TAB-separated fields, found " +
+                                   std::to_string(record.fields.size())));
     }
     for (std::size_t i = 0; i < minFields; ++i) {
       if (record.fields[i].empty()) {

@@ -34,18 +34,22 @@ bool CangjieAgrees(const CharStructure& whole, const std::string& p) {
   if (w.empty() || p.empty()) return false;
   const std::string asHead = p.size() <= 2 ? p : p.substr(0, 1) + p.back();
   const std::string asTail = p.size() <= 3 ? p : p.substr(0, 2) + p.back();
-  return w.rfind(asHead, 0) == 0 || (w.size() >= asTail.size() && w.compare(w.size() - asTail.size(), asTail.size(), asTail) == 0);
+  return w.rfind(asHead, 0) == 0 ||
+         (w.size() >= asTail.size() &&
+          w.compare(w.size() - asTail.size(), asTail.size(), asTail) == 0);
 }
 
 class StructureSearch {
  public:
-  StructureSearch(const StructureSources& sources, std::map<std::string, Decomposition>& decompositions)
+  StructureSearch(const StructureSources& sources,
+                  std::map<std::string, Decomposition>& decompositions)
       : src_(sources), found_(decompositions) {}
 
   int Run() {
     std::vector<std::string> pending;
     for (const std::string& c : src_.index.Characters()) {
-      if (!found_.count(c) && !src_.components.count(c) && src_.unihan.Find(c) && !src_.index.FullCodes(c).empty()) {
+      if (!found_.count(c) && !src_.components.count(c) && src_.unihan.Find(c) &&
+          !src_.index.FullCodes(c).empty()) {
         pending.push_back(c);
       }
     }
@@ -76,7 +80,8 @@ class StructureSearch {
   // code (水 "E") is how Cangjie writes them inside characters.
   const std::string* CangjieOf(const std::string& c, const CharStructure& s) const {
     if (!s.cangjie.empty() && s.cangjie.front() != 'X') return &s.cangjie;
-    const CharStructure* radical = src_.unihan.Find(src_.radicalForms.RadicalCharacterOf(c, src_.unihan));
+    const CharStructure* radical =
+        src_.unihan.Find(src_.radicalForms.RadicalCharacterOf(c, src_.unihan));
     return radical ? &radical->cangjie : &s.cangjie;
   }
 
@@ -124,14 +129,17 @@ class StructureSearch {
             bool secondReading = false;
             if (std::find(fullCodes.begin(), fullCodes.end(), code) == fullCodes.end()) {
               code = SecondCodeFromRootCodes(codes_);
-              if (code.empty() || std::find(fullCodes.begin(), fullCodes.end(), code) == fullCodes.end()) continue;
+              if (code.empty() ||
+                  std::find(fullCodes.begin(), fullCodes.end(), code) == fullCodes.end())
+                continue;
               secondReading = true;
             }
             Split split = radicalFirst ? *formSplit : *r.split;
             const Split& rest = radicalFirst ? *r.split : *formSplit;
             split.insert(split.end(), rest.begin(), rest.end());
             if (!src_.check.Accepts(c, split)) continue;
-            Match& m = (secondReading ? secondReadingMatches : matches)[RootsText(Decomposition{split, code})];
+            Match& m = (secondReading ? secondReadingMatches
+                                      : matches)[RootsText(Decomposition{split, code})];
             m.split = std::move(split);
             m.code = code;
             const bool sound = SharesSound(structure, *r.structure);
@@ -164,7 +172,8 @@ class StructureSearch {
 
 }  // namespace
 
-int AddStructuralDecompositions(const StructureSources& sources, std::map<std::string, Decomposition>& decompositions) {
+int AddStructuralDecompositions(const StructureSources& sources,
+                                std::map<std::string, Decomposition>& decompositions) {
   return StructureSearch(sources, decompositions).Run();
 }
 

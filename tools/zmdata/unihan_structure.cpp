@@ -37,7 +37,8 @@ std::string CharFromHex(std::string_view hex) {
   if (hex.substr(0, 2) == "U+") hex.remove_prefix(2);
   unsigned value = 0;
   const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-  if (ec != std::errc() || end != hex.data() + hex.size() || hex.empty() || value > 0x10FFFF) return {};
+  if (ec != std::errc() || end != hex.data() + hex.size() || hex.empty() || value > 0x10FFFF)
+    return {};
   return Utf8FromCodePoint(value);
 }
 
@@ -61,13 +62,15 @@ void AddField(CharStructure& c, std::string_view field, std::string_view value) 
       if (dot == std::string::npos) continue;
       const std::string_view residual = std::string_view(rs).substr(dot + 1);
       int strokes = 0;
-      const auto [end, ec] = std::from_chars(residual.data(), residual.data() + residual.size(), strokes);
+      const auto [end, ec] =
+          std::from_chars(residual.data(), residual.data() + residual.size(), strokes);
       if (ec == std::errc()) c.radicals.push_back({rs.substr(0, dot), strokes});
     }
   } else if (field == "kTotalStrokes") {
     c.totalStrokes = LeadingNumber(value);
   } else if (field == "kMandarin") {
-    for (const std::string& reading : SpaceSeparated(value)) c.readings.push_back(Toneless(reading));
+    for (const std::string& reading : SpaceSeparated(value))
+      c.readings.push_back(Toneless(reading));
   } else if (field == "kCangjie") {
     c.cangjie = std::string(value);
   } else if (field == "kPhonetic") {
@@ -77,7 +80,8 @@ void AddField(CharStructure& c, std::string_view field, std::string_view value) 
     }
   } else if (field == "kSimplifiedVariant") {
     for (const std::string& hex : SpaceSeparated(value)) {
-      if (std::string form = CharFromHex(hex); !form.empty()) c.simplified.push_back(std::move(form));
+      if (std::string form = CharFromHex(hex); !form.empty())
+        c.simplified.push_back(std::move(form));
     }
   }
 }
@@ -96,9 +100,10 @@ std::string ReadUnicodeFile(const std::filesystem::path& file) {
 
 std::string Toneless(std::string_view pinyin) {
   static const std::pair<std::string_view, char> kMarked[] = {
-      {"ā", 'a'}, {"á", 'a'}, {"ǎ", 'a'}, {"à", 'a'}, {"ē", 'e'}, {"é", 'e'}, {"ě", 'e'}, {"è", 'e'},
-      {"ī", 'i'}, {"í", 'i'}, {"ǐ", 'i'}, {"ì", 'i'}, {"ō", 'o'}, {"ó", 'o'}, {"ǒ", 'o'}, {"ò", 'o'},
-      {"ū", 'u'}, {"ú", 'u'}, {"ǔ", 'u'}, {"ù", 'u'}, {"ü", 'v'}, {"ǖ", 'v'}, {"ǘ", 'v'}, {"ǚ", 'v'},
+      {"ā", 'a'}, {"á", 'a'}, {"ǎ", 'a'}, {"à", 'a'}, {"ē", 'e'}, {"é", 'e'},
+      {"ě", 'e'}, {"è", 'e'}, {"ī", 'i'}, {"í", 'i'}, {"ǐ", 'i'}, {"ì", 'i'},
+      {"ō", 'o'}, {"ó", 'o'}, {"ǒ", 'o'}, {"ò", 'o'}, {"ū", 'u'}, {"ú", 'u'},
+      {"ǔ", 'u'}, {"ù", 'u'}, {"ü", 'v'}, {"ǖ", 'v'}, {"ǘ", 'v'}, {"ǚ", 'v'},
       {"ǜ", 'v'}, {"ń", 'n'}, {"ň", 'n'}, {"ǹ", 'n'}, {"ḿ", 'm'},
   };
   std::string plain;
@@ -122,7 +127,8 @@ UnihanStructure UnihanStructure::Read(const std::filesystem::path& unihanFile,
   return FromText(ReadUnicodeFile(unihanFile), ReadUnicodeFile(radicalsFile));
 }
 
-UnihanStructure UnihanStructure::FromText(std::string_view unihanLines, std::string_view radicalLines) {
+UnihanStructure UnihanStructure::FromText(std::string_view unihanLines,
+                                          std::string_view radicalLines) {
   UnihanStructure u;
   ForEachLine(unihanLines, [&](std::string_view line) {
     if (line.substr(0, 2) != "U+") return;
@@ -142,7 +148,8 @@ UnihanStructure UnihanStructure::FromText(std::string_view unihanLines, std::str
       start = semicolon + 1;
     }
     if (fields.size() < 3) return;
-    if (std::string ch = CharFromHex(fields[2]); !ch.empty()) u.radicalChars_[std::string(fields[0])] = std::move(ch);
+    if (std::string ch = CharFromHex(fields[2]); !ch.empty())
+      u.radicalChars_[std::string(fields[0])] = std::move(ch);
   });
   return u;
 }

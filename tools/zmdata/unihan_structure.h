@@ -22,9 +22,9 @@ struct RadicalStrokes {
 
 struct CharStructure {
   std::vector<RadicalStrokes> radicals;
-  int totalStrokes = 0;                   // 0 where Unihan gives none
-  std::vector<std::string> readings;      // Mandarin syllables without tones: "ma", "lv"
-  std::string cangjie;                    // upper-case letters, may be empty
+  int totalStrokes = 0;               // 0 where Unihan gives none
+  std::vector<std::string> readings;  // Mandarin syllables without tones: "ma", "lv"
+  std::string cangjie;                // upper-case letters, may be empty
   std::vector<std::string> phoneticClasses;
   // Where the character is a traditional form: its simplified forms in Unihan's order; the
   // character itself is among them where it is also a simplified character (乾: 乾 干).
@@ -36,7 +36,8 @@ class UnihanStructure {
   // unihanLines: Unihan's own "U+7801<TAB>kRSUnicode<TAB>112.3" lines (other fields are
   // skipped); radicalLines: CJKRadicals.txt ("112; 2F6F; 77F3"). Throws DataError naming the
   // package unicode-data when a file cannot be read.
-  static UnihanStructure Read(const std::filesystem::path& unihanFile, const std::filesystem::path& radicalsFile);
+  static UnihanStructure Read(const std::filesystem::path& unihanFile,
+                              const std::filesystem::path& radicalsFile);
   static UnihanStructure FromText(std::string_view unihanLines, std::string_view radicalLines);
 
   // The character's structure (UTF-8 key), or nullptr where Unihan knows nothing of it.

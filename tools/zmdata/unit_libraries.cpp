@@ -62,24 +62,29 @@ class UnitBuilder {
     const std::vector<std::string> args = Words(line.fields[2]);
     const std::string& rule = args.front();
     auto arg = [&](std::size_t i) -> const std::string& {
-      if (i >= args.size()) throw DataError(line.Where("the rule " + rule + " needs more arguments"));
+      if (i >= args.size())
+        throw DataError(line.Where("the rule " + rule + " needs more arguments"));
       return args[i];
     };
     if (rule == "roots") return Roots(arg(1));
     if (rule == "split") return Splits(ParseLength(line, arg(1)));
     if (rule == "wordrule") return WordRule(ParseLength(line, arg(1)), ParseCount(line, arg(2)));
-    if (rule == "short") return ShortCodes(ParseCount(line, arg(1)), args.size() > 2 ? ParseCount(line, arg(2)) : 0);
+    if (rule == "short")
+      return ShortCodes(ParseCount(line, arg(1)), args.size() > 2 ? ParseCount(line, arg(2)) : 0);
     if (rule == "fullonly") return FullOnly(ParseCount(line, arg(1)));
     if (rule == "shortwords") return ShortWords();
     if (rule == "words") return CommonWords(ParseLength(line, arg(1)), 0, ParseCount(line, arg(2)));
     if (rule == "commonchars") {
-      return CommonChars(ParseLevel(line, arg(1)), ParseCount(line, arg(2)), ParseCount(line, arg(3)));
+      return CommonChars(ParseLevel(line, arg(1)), ParseCount(line, arg(2)),
+                         ParseCount(line, arg(3)));
     }
-    if (rule == "commonwords") return CommonWords({2, true}, ParseCount(line, arg(1)), ParseCount(line, arg(2)));
+    if (rule == "commonwords")
+      return CommonWords({2, true}, ParseCount(line, arg(1)), ParseCount(line, arg(2)));
     if (rule == "building") return Building(ParseCount(line, arg(1)));
     if (rule == "core") {
       std::vector<UnitItem> items = CommonChars(0, 0, ParseCount(line, arg(1)));
-      for (UnitItem& w : CommonWords({2, true}, 0, ParseCount(line, arg(2)))) items.push_back(std::move(w));
+      for (UnitItem& w : CommonWords({2, true}, 0, ParseCount(line, arg(2))))
+        items.push_back(std::move(w));
       return items;
     }
     if (rule == "union") return Union(line, args, built);
@@ -104,7 +109,8 @@ class UnitBuilder {
     for (const std::string& w : src_.index.Words()) {
       const std::vector<std::string> chars = Utf8Chars(w);
       if (chars.size() > 12 || src_.frequency.WordFrequency(w) == 0) continue;
-      if (std::all_of(chars.begin(), chars.end(), [](const std::string& c) { return Gb2312Level(c) != 0; })) {
+      if (std::all_of(chars.begin(), chars.end(),
+                      [](const std::string& c) { return Gb2312Level(c) != 0; })) {
         words.push_back(w);
       }
     }
@@ -114,7 +120,9 @@ class UnitBuilder {
   std::vector<UnitItem> Roots(const std::string& classes) const {
     std::vector<UnitItem> items;
     for (const Root& r : src_.roots.roots()) {
-      if (classes != "*" && ("+" + classes + "+").find("+" + r.rootClass + "+") == std::string::npos) continue;
+      if (classes != "*" &&
+          ("+" + classes + "+").find("+" + r.rootClass + "+") == std::string::npos)
+        continue;
       UnitItem item{r.glyph, r.code, {}, {}};
       if (!r.similar.empty()) {
         item.c += "（";
@@ -130,16 +138,20 @@ class UnitBuilder {
   // "单人旁。例字：他 nyi　什 ned": the root's name and characters written with it, the most
   // frequent first; a few roots write no level 1 character (曲 蛐, 入 氽). A split may extend a
   // code the table gives only short (包 ry → ryyy); the units teach only codes a learner types.
-  bool Typed(const std::string& c, const Decomposition& d) const { return src_.index.HasCode(c, d.code); }
+  bool Typed(const std::string& c, const Decomposition& d) const {
+    return src_.index.HasCode(c, d.code);
+  }
 
   std::string RootExamples(const Root& root) const {
     std::string text = root.name.empty() ? "" : root.name + "。";
     int shown = 0;
     for (const std::string& c : RankedCharacters(0)) {
       const auto it = src_.decompositions.find(c);
-      if (it == src_.decompositions.end() || it->second.roots.size() < 2 || !Typed(c, it->second)) continue;
+      if (it == src_.decompositions.end() || it->second.roots.size() < 2 || !Typed(c, it->second))
+        continue;
       const auto& uses = it->second.roots;
-      if (std::none_of(uses.begin(), uses.end(), [&](const RootUse& u) { return u.root == &root; })) continue;
+      if (std::none_of(uses.begin(), uses.end(), [&](const RootUse& u) { return u.root == &root; }))
+        continue;
       text += (shown ? "　" : "例字：") + c + " " + it->second.code;
       if (++shown == 3) break;
     }
@@ -157,7 +169,9 @@ class UnitBuilder {
     std::vector<UnitItem> items;
     for (const std::string& c : RankedCharacters(0)) {
       const auto it = src_.decompositions.find(c);
-      if (it == src_.decompositions.end() || !roots.Matches(it->second.roots.size()) || !Typed(c, it->second)) continue;
+      if (it == src_.decompositions.end() || !roots.Matches(it->second.roots.size()) ||
+          !Typed(c, it->second))
+        continue;
       const Decomposition& d = it->second;
       UnitItem item{c, d.code, {}, {}};
       std::string codes;
@@ -165,7 +179,8 @@ class UnitBuilder {
         item.s += (item.s.empty() ? "" : kPlus) + use.glyph;
         codes += (codes.empty() ? "" : kPlus) + use.root->code;
       }
-      item.a = d.roots.size() == 1 ? SingleRootHint(*d.roots.front().root, d.code) : codes + " → " + d.code;
+      item.a = d.roots.size() == 1 ? SingleRootHint(*d.roots.front().root, d.code)
+                                   : codes + " → " + d.code;
       items.push_back(std::move(item));
     }
     return items;
@@ -212,7 +227,8 @@ class UnitBuilder {
   bool IsTraditionalForm(const std::string& c) const {
     const std::vector<std::string> forms = src_.unihan.SimplifiedFormsOf(c);
     return std::find(forms.begin(), forms.end(), c) == forms.end() &&
-           std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return Gb2312Level(f) != 0; });
+           std::any_of(forms.begin(), forms.end(),
+                       [](const std::string& f) { return Gb2312Level(f) != 0; });
   }
 
   // GB2312's simplified characters (the table also lists traditional ones: 馬 cu, 門 xd) typed
@@ -226,7 +242,9 @@ class UnitBuilder {
       if (length == 3 && src_.index.FullCodes(c).front().size() <= 3) continue;
       std::string m;
       for (const std::string& code : src_.index.CodesOf(c)) {
-        if (static_cast<int>(code.size()) != length || IsRootsOwnCode(c, code) || LeavesOutPadding(c, code)) continue;
+        if (static_cast<int>(code.size()) != length || IsRootsOwnCode(c, code) ||
+            LeavesOutPadding(c, code))
+          continue;
         m += (m.empty() ? "" : " ") + code;
       }
       if (!m.empty()) items.push_back({c, m, {}, {}});
@@ -240,8 +258,9 @@ class UnitBuilder {
     for (const std::string& c : src_.index.Characters()) {
       if (Gb2312Level(c) != level) continue;
       const std::vector<std::string>& codes = src_.index.CodesOf(c);
-      if (std::all_of(codes.begin(), codes.end(),
-                      [&](const std::string& k) { return k.size() == 4 || LeavesOutPadding(c, k); })) {
+      if (std::all_of(codes.begin(), codes.end(), [&](const std::string& k) {
+            return k.size() == 4 || LeavesOutPadding(c, k);
+          })) {
         items.push_back({c, src_.index.FullCodes(c).front(), {}, {}});
       }
     }
@@ -292,7 +311,8 @@ class UnitBuilder {
       for (const std::string& w : commonWords_) {
         const std::vector<std::string> cs = Utf8Chars(w);
         if (cs.size() != 2 || cs[0] != c) continue;
-        const std::string code = WordCodeFromBuildingCodes({building, src_.index.BuildingCode(cs[1])});
+        const std::string code =
+            WordCodeFromBuildingCodes({building, src_.index.BuildingCode(cs[1])});
         if (src_.index.HasCode(w, code)) {
           item.a = "例词：" + w + " " + code;
           break;
@@ -311,7 +331,8 @@ class UnitBuilder {
     for (std::size_t i = 1; i < args.size(); ++i) {
       const auto unit = std::find_if(built.begin(), built.end(),
                                      [&](const UnitLibrary& u) { return u.caption == args[i]; });
-      if (unit == built.end()) throw DataError(line.Where("no unit " + args[i] + " above this line"));
+      if (unit == built.end())
+        throw DataError(line.Where("no unit " + args[i] + " above this line"));
       for (const UnitItem& item : unit->items) {
         if (seen.insert(item.c).second) items.push_back(item);
       }
@@ -338,22 +359,26 @@ std::string WordCodeFromBuildingCodes(const std::vector<std::string>& b) {
   return b[0].substr(0, 1) + b[1].substr(0, 1) + b[2].substr(0, 1) + b[3].substr(0, 1);
 }
 
-std::vector<UnitLibrary> BuildUnitLibraries(const std::filesystem::path& unitsFile, const UnitSources& sources) {
+std::vector<UnitLibrary> BuildUnitLibraries(const std::filesystem::path& unitsFile,
+                                            const UnitSources& sources) {
   return BuildUnitLibraries(ReadSourceFile(unitsFile, 3, 3), sources);
 }
 
-std::vector<UnitLibrary> BuildUnitLibraries(const std::vector<SourceLine>& lines, const UnitSources& sources) {
+std::vector<UnitLibrary> BuildUnitLibraries(const std::vector<SourceLine>& lines,
+                                            const UnitSources& sources) {
   UnitBuilder builder(sources);
   std::vector<UnitLibrary> units;
   for (const SourceLine& line : lines) {
     UnitLibrary unit{line.fields[0], 0, {}};
     const std::string& number = line.fields[1];
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), unit.libNo);
+    const auto [end, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), unit.libNo);
     if (ec != std::errc() || end != number.data() + number.size() || unit.libNo < 0) {
       throw DataError(line.Where("LibNo is a number from 0 up: " + number));
     }
     unit.items = builder.Build(line, units);
-    if (unit.items.empty()) throw DataError(line.Where("the unit " + unit.caption + " has no items"));
+    if (unit.items.empty())
+      throw DataError(line.Where("the unit " + unit.caption + " has no items"));
     if (!CarriesOwnCodes(unit.libNo)) {
       for (UnitItem& item : unit.items) item.m.clear();
     }

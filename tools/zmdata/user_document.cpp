@@ -1,7 +1,6 @@
 #include "tools/zmdata/user_document.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 
 #include "common/cp936_text.h"

@@ -30,7 +30,8 @@ std::string SecondCodeFromRootCodes(const std::vector<std::string>& c) {
 
 std::vector<std::string> CodesFromRootCodes(const std::vector<std::string>& c) {
   std::vector<std::string> codes{CodeFromRootCodes(c)};
-  if (std::string second = SecondCodeFromRootCodes(c); !second.empty()) codes.push_back(std::move(second));
+  if (std::string second = SecondCodeFromRootCodes(c); !second.empty())
+    codes.push_back(std::move(second));
   return codes;
 }
 

@@ -54,7 +54,8 @@ void Trainer::RunCommand(std::string_view inputText) {
 bool Trainer::RunTestCountCommand(std::string_view inputText) {
   const std::size_t space = inputText.find(' ');
   if (space == std::string_view::npos) return true;
-  const std::optional<std::int32_t> number = ParseInteger(TrimBlanks(inputText.substr(space + 1, 10)));
+  const std::optional<std::int32_t> number =
+      ParseInteger(TrimBlanks(inputText.substr(space + 1, 10)));
   if (!number) {
     host_.ShowMessageBox(Texts().TestCountFormat, MessageButtons::Ok);
     return true;

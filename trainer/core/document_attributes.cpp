@@ -11,7 +11,8 @@
 namespace zm::trainer {
 namespace {
 
-[[noreturn]] void ThrowDamaged(const std::string& reason, pugi::xml_node element, const char* name) {
+[[noreturn]] void ThrowDamaged(const std::string& reason, pugi::xml_node element,
+                               const char* name) {
   throw DocumentError(reason + element.name() + "/" + name);
 }
 
@@ -81,9 +82,9 @@ void SetAttribute(pugi::xml_node element, const char* name, std::int32_t value) 
 }
 
 std::int32_t& SaturatingAdd(std::int32_t& counter, std::int64_t amount) {
-  counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{counter} + amount,
-                                                                std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()));
+  counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{counter} + amount, std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max()));
   return counter;
 }
 

@@ -2,10 +2,9 @@
 // Reading and writing the attributes of the learner's document. Every value is text in code
 // page 936; numbers are decimal, except the item time `t`, which is hexadecimal.
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 

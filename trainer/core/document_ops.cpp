@@ -27,7 +27,8 @@ bool Trainer::LoadUserDocument() {
   figures_.EarnDailyBonus(root, clock_.Now().date);
   settings_.Load(root);
   ApplyWindowLayout();
-  view.SpeedButtonShowHitSpeed = settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
+  view.SpeedButtonShowHitSpeed =
+      settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
   if (!records_.Status()) {
     host_.ShowMessageBox(Texts().DamagedDocument, MessageButtons::Ok);
     return false;

@@ -33,9 +33,11 @@ std::int32_t ItemCounter(pugi::xml_node item, const char* name) {
 
 // True when the answer equals one of the space-separated codes.
 bool IsOneOfCodes(std::string_view answer, std::string_view codes) {
-  for (std::size_t pos = codes.find(answer); pos != std::string_view::npos; pos = codes.find(answer, pos + 1)) {
+  for (std::size_t pos = codes.find(answer); pos != std::string_view::npos;
+       pos = codes.find(answer, pos + 1)) {
     const std::size_t end = pos + answer.size();
-    if ((pos == 0 || codes[pos - 1] == ' ') && (end == codes.size() || codes[end] == ' ')) return true;
+    if ((pos == 0 || codes[pos - 1] == ' ') && (end == codes.size() || codes[end] == ' '))
+      return true;
   }
   return false;
 }
@@ -124,8 +126,9 @@ bool Trainer::CheckAnswer() {
   view.RichEditCColour = ItemColour::Normal;
   const std::int32_t passPos = items.PassPos();
   if (PassMode == 0) {
-    view.LabelRoundCount = DecimalText(items.PassLength() - passPos - 1) + "/" + DecimalText(items.TailRoundsLeft()) +
-                           "/" + DecimalText(items.RoundCount());
+    view.LabelRoundCount = DecimalText(items.PassLength() - passPos - 1) + "/" +
+                           DecimalText(items.TailRoundsLeft()) + "/" +
+                           DecimalText(items.RoundCount());
   } else {
     view.LabelRoundCount = DecimalText(items.PassLength() - passPos) + "/0/0";
   }
@@ -164,7 +167,8 @@ void Trainer::StoreItemTime(std::int64_t elapsed) {
     if (time >= 50000) --time;
     // A second presentation in the same pass is never timed again.
     if (time < 50000 && passPos < items.ItemCount()) {
-      time = static_cast<std::int32_t>(static_cast<float>(elapsed) * CodeLengthWeight(view.PanelMCaption.size()));
+      time = static_cast<std::int32_t>(static_cast<float>(elapsed) *
+                                       CodeLengthWeight(view.PanelMCaption.size()));
     }
   } else {
     return;
@@ -207,7 +211,8 @@ void Trainer::ShowNoPass() {
 
 void Trainer::ShowAccuracy() {
   const std::int64_t answers = std::int64_t{figures_.RightCount()} + figures_.WrongCount();
-  const std::int64_t accuracy = answers > 0 ? std::int64_t{figures_.RightCount()} * 100 / answers : 0;
+  const std::int64_t accuracy =
+      answers > 0 ? std::int64_t{figures_.RightCount()} * 100 / answers : 0;
   view.LabelRightWrongCount = DecimalText(static_cast<std::int32_t>(accuracy)) + " %";
 }
 

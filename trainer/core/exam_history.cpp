@@ -22,7 +22,9 @@ std::vector<pugi::xml_node> ElementChildren(pugi::xml_node record) {
 }
 
 // The slot after `slot` in the ring of report slots 1 to 10.
-std::int32_t SlotAfter(std::int32_t slot) { return ((slot % HistorySize) + HistorySize) % HistorySize + 1; }
+std::int32_t SlotAfter(std::int32_t slot) {
+  return ((slot % HistorySize) + HistorySize) % HistorySize + 1;
+}
 
 std::int32_t SlotNumber(const std::vector<pugi::xml_node>& children, std::int32_t slot) {
   if (static_cast<std::size_t>(slot) >= children.size()) return 0;
@@ -86,7 +88,9 @@ void StoreTestResult(pugi::xml_node record, std::int32_t testNumber, const TestR
   SetAttribute(record, "LastSavePos", slot);
 
   pugi::xml_text series = children[0].text();
-  series.set((std::string(series.get()) + SeriesGroup(result.AverageSpeed, result.TestScore, result.KeySpeedTenths)).c_str());
+  series.set((std::string(series.get()) +
+              SeriesGroup(result.AverageSpeed, result.TestScore, result.KeySpeedTenths))
+                 .c_str());
   if (static_cast<std::size_t>(slot) < children.size()) {
     children[static_cast<std::size_t>(slot)].text().set(result.ReportText.c_str());
     SetAttribute(children[static_cast<std::size_t>(slot)], "No", testNumber);
@@ -104,7 +108,8 @@ std::vector<SeriesPoint> ParseSeries(std::string_view text) {
   std::size_t pos = 0;
   for (;;) {
     SeriesPoint point;
-    if (!ReadInteger(NextToken(text, pos), point.speed) || !ReadInteger(NextToken(text, pos), point.score) ||
+    if (!ReadInteger(NextToken(text, pos), point.speed) ||
+        !ReadInteger(NextToken(text, pos), point.score) ||
         !ReadNumber(NextToken(text, pos), point.keySpeedTenths)) {
       return points;
     }
@@ -112,9 +117,7 @@ std::vector<SeriesPoint> ParseSeries(std::string_view text) {
   }
 }
 
-std::string_view SeriesText(pugi::xml_node record) {
-  return SeriesEntry(record).text().get();
-}
+std::string_view SeriesText(pugi::xml_node record) { return SeriesEntry(record).text().get(); }
 
 bool ClearSeries(pugi::xml_node record) {
   if (!HasTestHistory(record)) return false;
@@ -123,14 +126,17 @@ bool ClearSeries(pugi::xml_node record) {
 }
 
 std::string TestHistoryText(pugi::xml_node record) {
-  static const std::string noRecords = std::string(10, '\n') + std::string(7, '\t') + Utf8ToCp936("　　无测试记录");
+  static const std::string noRecords =
+      std::string(10, '\n') + std::string(7, '\t') + Utf8ToCp936("　　无测试记录");
   static const std::string thisRecord = Utf8ToCp936("本次记录：") + "\r\n";
   const std::vector<pugi::xml_node> children = ElementChildren(record);
   if (children.empty()) return noRecords;
 
   const std::int32_t latest = LatestSlot(record, children);
   const auto slotText = [&children](std::int32_t slot) -> std::string_view {
-    return static_cast<std::size_t>(slot) < children.size() ? children[static_cast<std::size_t>(slot)].text().get() : "";
+    return static_cast<std::size_t>(slot) < children.size()
+               ? children[static_cast<std::size_t>(slot)].text().get()
+               : "";
   };
   std::string text;
   for (std::int32_t i = latest; i < latest + HistorySize - 1; ++i) {

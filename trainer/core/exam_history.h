@@ -4,9 +4,8 @@
 // keystroke triple per test. The record's `Test` children are addressed by position: 0 is the
 // series entry, 1 to 10 are the report slots.
 
-#include <pugixml.hpp>
-
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -29,8 +29,8 @@ struct ReportTexts {
         keySpeed(Utf8ToCp936("击键速度：")),
         perSecond(Utf8ToCp936("键／秒")) {}
 
-  std::string unit, averageSpeed, perMinute, testTime, testNumber, bestSpeed, score, points, passLength, keyCount,
-      keyTimes, grade, elapsed, keySpeed, perSecond;
+  std::string unit, averageSpeed, perMinute, testTime, testNumber, bestSpeed, score, points,
+      passLength, keyCount, keyTimes, grade, elapsed, keySpeed, perSecond;
 };
 
 const ReportTexts& Labels() {
@@ -96,20 +96,23 @@ const std::string kSixSpaces(6, ' ');
 
 const std::string& GradeWord(std::int32_t score) {
   const auto& grades = Grades();
-  const auto above = std::find_if(grades.begin(), grades.end(), [score](const Grade& g) { return score < g.from; });
+  const auto above = std::find_if(grades.begin(), grades.end(),
+                                  [score](const Grade& g) { return score < g.from; });
   return std::prev(above)->word;
 }
 
 TestResult EvaluateTest(const TestMeasures& measures, std::int64_t endMs, std::int32_t testNumber,
                         std::string_view unitName, std::string_view clockText) {
   TestResult result;
-  const std::int64_t elapsed =
-      std::clamp<std::int64_t>(endMs - measures.TestStartMs, 1, std::numeric_limits<std::int32_t>::max());
+  const std::int64_t elapsed = std::clamp<std::int64_t>(endMs - measures.TestStartMs, 1,
+                                                        std::numeric_limits<std::int32_t>::max());
   result.ElapsedMs = static_cast<std::int32_t>(elapsed);
-  result.AverageSpeed = static_cast<std::int32_t>(std::int64_t{measures.CharsRight} * 60000 / elapsed);
+  result.AverageSpeed =
+      static_cast<std::int32_t>(std::int64_t{measures.CharsRight} * 60000 / elapsed);
   result.TestScore = result.AverageSpeed - measures.ErrorCount;
   result.GradeText = GradeWord(result.TestScore);
-  result.KeySpeedTenths = static_cast<std::int32_t>(std::int64_t{measures.KeyCount} * 10000 / elapsed);
+  result.KeySpeedTenths =
+      static_cast<std::int32_t>(std::int64_t{measures.KeyCount} * 10000 / elapsed);
 
   const ReportTexts& l = Labels();
   const std::string pieces[] = {
@@ -117,7 +120,8 @@ TestResult EvaluateTest(const TestMeasures& measures, std::int64_t endMs, std::i
       l.averageSpeed + Formatted("%3d", result.AverageSpeed) + l.perMinute + kSixSpaces + "\t",
       l.testTime + LeftAligned(FirstCharacters(clockText, 16), 10) + "\r\n",
       l.testNumber + Formatted("%-16d", testNumber) + "\t",
-      l.bestSpeed + Formatted("%3d", std::max(measures.BestSpeed, result.AverageSpeed)) + l.perMinute + kSixSpaces + "\t",
+      l.bestSpeed + Formatted("%3d", std::max(measures.BestSpeed, result.AverageSpeed)) +
+          l.perMinute + kSixSpaces + "\t",
       l.score + Formatted("%3d", result.TestScore) + l.points + "\r\n",
       l.passLength + Formatted("%-16d", measures.PassLength) + "\t",
       l.keyCount + Formatted("%3d", measures.KeyCount) + l.keyTimes + kSixSpaces + "\t",

@@ -18,16 +18,16 @@ struct TestMeasures {
   // Characters per minute of the best complete window of 20 positions; 0 when the pass had
   // none. The report never shows a best speed below the average.
   std::int32_t BestSpeed = 0;
-  std::int32_t KeyCount = 0;    // key releases during the pass
+  std::int32_t KeyCount = 0;  // key releases during the pass
 };
 
 struct TestResult {
   std::int32_t ElapsedMs = 0;
-  std::int32_t AverageSpeed = 0;  // characters per minute
-  std::int32_t TestScore = 0;     // may be negative
-  std::string GradeText;          // code page 936
+  std::int32_t AverageSpeed = 0;    // characters per minute
+  std::int32_t TestScore = 0;       // may be negative
+  std::string GradeText;            // code page 936
   std::int32_t KeySpeedTenths = 0;  // keystrokes per second × 10
-  std::string ReportText;         // code page 936
+  std::string ReportText;           // code page 936
 };
 
 // A piece of the report holds at most this many bytes. Only the unit name can make a piece

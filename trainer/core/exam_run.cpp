@@ -15,7 +15,9 @@
 namespace zm::trainer {
 namespace {
 
-std::string PageText(std::int32_t page, std::int32_t pages) { return DecimalText(page) + "/" + DecimalText(pages); }
+std::string PageText(std::int32_t page, std::int32_t pages) {
+  return DecimalText(page) + "/" + DecimalText(pages);
+}
 
 }  // namespace
 
@@ -56,12 +58,14 @@ void Trainer::PrepareTestPass() {
 
 void Trainer::LayOutTestText() {
   // Long words are told apart by a wider gap.
-  std::string separator = records_.UnitNo() == 51 || records_.UnitNo() == 206 ? Texts().IdeographicSpace + " " : " ";
+  std::string separator =
+      records_.UnitNo() == 51 || records_.UnitNo() == 206 ? Texts().IdeographicSpace + " " : " ";
   const std::int32_t passLength = items.PassLength();
   std::vector<std::string> pieces;
   pieces.reserve(static_cast<std::size_t>(std::max(passLength, 0)));
   for (std::int32_t l = 0; l < passLength; ++l) {
-    const std::string_view text = itemNodes_[static_cast<std::size_t>(items.ItemAt(l))].attribute("c").value();
+    const std::string_view text =
+        itemNodes_[static_cast<std::size_t>(items.ItemAt(l))].attribute("c").value();
     pieces.push_back(records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text));
   }
   view.RichEditTestMarks.clear();
@@ -84,7 +88,8 @@ std::string Trainer::RandomRootPiece(std::string_view itemText) {
   // Only parentheses: there is no root to show, and drawing again would never end.
   if (!anyRoot) return {};
   for (;;) {
-    const std::string_view c = characters[static_cast<std::size_t>(random_.Below(static_cast<std::int32_t>(characters.size())))];
+    const std::string_view c = characters[static_cast<std::size_t>(
+        random_.Below(static_cast<std::int32_t>(characters.size())))];
     if (c != open && c != close) return std::string(c);
   }
 }
@@ -121,7 +126,8 @@ void Trainer::ScrollTestPane() {
 }
 
 void Trainer::EndTestPass() {
-  if (exam_.IsFullPass(items.PassLength())) RecordTestResult(speed_.Measures(exam_.StartMs(), items.PassLength()));
+  if (exam_.IsFullPass(items.PassLength()))
+    RecordTestResult(speed_.Measures(exam_.StartMs(), items.PassLength()));
   if (exam_.EndPass(speed_.ErrorCount())) {
     StartTest();
     return;
@@ -133,7 +139,8 @@ void Trainer::EndTestPass() {
 void Trainer::RecordTestResult(const TestMeasures& measures) {
   if (!records_.Record()) return;
   const std::int32_t number = TakeTestNumber(records_.Record());
-  const TestResult result = EvaluateTest(measures, clock_.MonotonicMs(), number, view.LabelLibName, view.LabelClock);
+  const TestResult result =
+      EvaluateTest(measures, clock_.MonotonicMs(), number, view.LabelLibName, view.LabelClock);
   StoreTestResult(records_.Record(), number, result);
 }
 

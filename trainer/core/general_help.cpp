@@ -14,7 +14,8 @@ constexpr std::string_view kSeparator = "---------";
 
 }  // namespace
 
-void GeneralHelp::LoadHelpDocument(const std::filesystem::path& path, const std::filesystem::path& shipped) {
+void GeneralHelp::LoadHelpDocument(const std::filesystem::path& path,
+                                   const std::filesystem::path& shipped) {
   path_ = path;
   view = {};
   root_ = topics_ = texts_ = currentText_ = {};
@@ -36,7 +37,8 @@ void GeneralHelp::LoadHelpDocument(const std::filesystem::path& path, const std:
   currentTopic_ = root_.attribute("Name").value();
   view.LabelTitle = Texts().HelpTitle + currentTopic_;
   for (pugi::xml_node topic = topics_.first_child(); topic; topic = topic.next_sibling()) {
-    if (const pugi::xml_attribute name = topic.attribute("Name")) view.ListBox.emplace_back(name.value());
+    if (const pugi::xml_attribute name = topic.attribute("Name"))
+      view.ListBox.emplace_back(name.value());
   }
 }
 

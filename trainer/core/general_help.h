@@ -4,10 +4,9 @@
 // document is addressed by position and by the attribute `Name`, never by element names.
 // Texts are code page 936.
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +27,8 @@ class GeneralHelp {
   // empty; such a document is never written back. While `path` does not exist, the help is
   // read from `shipped` (when given), the copy installed with the program; it is always
   // written to `path`.
-  void LoadHelpDocument(const std::filesystem::path& path, const std::filesystem::path& shipped = {});
+  void LoadHelpDocument(const std::filesystem::path& path,
+                        const std::filesystem::path& shipped = {});
   // Shows the current topic's text; a topic without a text gets an empty `Item` to fill.
   void ShowHelpTopic();
   void ListBoxClick(std::int32_t row);

@@ -41,7 +41,8 @@ void Trainer::ShowMemoryHints() {
   // Codes are letters, so the caption's second byte is its second character. Read as shown:
   // in small letters it is never "D", and every code of two letters or more gets both hints.
   const std::string& caption = view.PanelMCaption;
-  if ((records_.UnitNo() == 12 || records_.UnitNo() == 13) && caption.size() >= 2 && caption[1] != 'D') {
+  if ((records_.UnitNo() == 12 || records_.UnitNo() == 13) && caption.size() >= 2 &&
+      caption[1] != 'D') {
     std::string text;
     if (shape) text += Texts().ShapeMemory + shape.value() + "\r\n\r\n";
     if (association) text += Texts().AssociationMemory + association.value();
@@ -51,7 +52,8 @@ void Trainer::ShowMemoryHints() {
   } else if (records_.UnitNo() >= 200) {
     // Units from 200 on show an example of the item in use instead.
     view.RichEditAssociate.clear();
-    view.RichEditExample = association ? view.RichEditC + ": " + association.value() : std::string();
+    view.RichEditExample =
+        association ? view.RichEditC + ": " + association.value() : std::string();
     view.RichEditExampleVisible = true;
   } else {
     view.RichEditAssociateCentred = true;

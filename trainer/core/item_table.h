@@ -34,7 +34,9 @@ class ItemTable {
   std::int32_t PassLength() const { return slots_[100010]; }
 
   // The item presented at a pass position: a pass longer than the library repeats its order.
-  std::int32_t ItemAt(std::int32_t passPosition) const { return PassOrder(passPosition % ItemCount()); }
+  std::int32_t ItemAt(std::int32_t passPosition) const {
+    return PassOrder(passPosition % ItemCount());
+  }
 
  private:
   static constexpr std::int32_t kPassOrder = 50000;

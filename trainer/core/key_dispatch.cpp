@@ -16,7 +16,9 @@ void Trainer::FormKeyUp(std::int32_t key) {
     if (key != vk::kEscape) return;
   }
   if (focus_ == TextFocus::MemoHelp || view.PanelSelectLibsVisible) return;
-  if (view.PanelTestResultVisible && key != vk::kReturn && key != vk::kEscape && key != vk::kF1 && key != vk::kF2) return;
+  if (view.PanelTestResultVisible && key != vk::kReturn && key != vk::kEscape && key != vk::kF1 &&
+      key != vk::kF2)
+    return;
 
   switch (key) {
     case vk::kReturn:
@@ -61,7 +63,8 @@ void Trainer::JudgeTypedKey(std::int32_t key) {
   bool right = false;
   // Roots are judged once as many letters are typed as their code list has; Space confirms a
   // short code; four letters are a full code.
-  if ((records_.UnitNo() < 20 && typed == expected) || (key == vk::kSpace && typed >= 1 && typed <= 3) || typed == 4) {
+  if ((records_.UnitNo() < 20 && typed == expected) ||
+      (key == vk::kSpace && typed >= 1 && typed <= 3) || typed == 4) {
     right = CheckAnswer();
   }
   if ((key == vk::kSpace && !right) || key == vk::kDecimal) ShowHint(key);

@@ -45,7 +45,8 @@ pugi::xml_node LearnerRecords::OpenDefinition(std::string_view libName) {
 
 void LearnerRecords::ReadUnitNo() { unitNo_ = RequiredInt(definition_, "LibNo"); }
 
-bool LearnerRecords::Switch(const std::function<void()>& storeLeft, const std::function<bool()>& openNamed) {
+bool LearnerRecords::Switch(const std::function<void()>& storeLeft,
+                            const std::function<bool()>& openNamed) {
   storeLeft();
   const pugi::xml_node left = record_;
   if (!openNamed()) return false;
@@ -62,7 +63,8 @@ std::string LearnerRecords::TestRecordName(std::string_view trainingName) {
   return std::string(trainingName) + Texts().IdeographicSpace;
 }
 
-pugi::xml_node LearnerRecords::HistoryRecord(std::int32_t libNo, std::string_view recordName) const {
+pugi::xml_node LearnerRecords::HistoryRecord(std::int32_t libNo,
+                                             std::string_view recordName) const {
   if (TestsUnderVariant(libNo) && FindIdeographicSpace(recordName) == std::string::npos) {
     return FindChildByAttribute(status_, "Lib", "LibName", TestRecordName(recordName));
   }

@@ -8,10 +8,9 @@
 // ideographic space, each with a record of its own; the two form a pair while the learner
 // moves between them, and share the unit's time.
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 

@@ -12,7 +12,9 @@ void LearnerSettings::Load(pugi::xml_node root) {
   showHitSpeed_ = RequiredInt(root, "ShowHitSpeed") != 0;
 }
 
-void LearnerSettings::LoadDisplayType(pugi::xml_node root) { displayType_ = RequiredInt(root, "DisplayType"); }
+void LearnerSettings::LoadDisplayType(pugi::xml_node root) {
+  displayType_ = RequiredInt(root, "DisplayType");
+}
 
 void LearnerSettings::CycleWindowLayout() {
   // Counted in 64 bits: a damaged document may hold the largest layout number.

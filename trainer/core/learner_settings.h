@@ -3,9 +3,8 @@
 // the window layout, the show/hide hot key, the similar-root hints, automatic tail-training
 // rounds and the keying-speed curve of the test history.
 
-#include <pugixml.hpp>
-
 #include <cstdint>
+#include <pugixml.hpp>
 
 #include "common/virtual_keys.h"
 

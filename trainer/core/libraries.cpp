@@ -64,12 +64,14 @@ bool Trainer::OpenCurrentLibrary() {
   for (std::size_t i = 0; i < itemNodes_.size(); ++i) {
     // A stored time is at most a failure's mark, which reads back as 50000; a damaged one
     // outside that range would sort the item wrongly or overflow.
-    const std::int64_t time = std::clamp<std::int64_t>(std::int64_t{RequiredHex(itemNodes_[i], "t")} * 10, 0, 50000);
+    const std::int64_t time =
+        std::clamp<std::int64_t>(std::int64_t{RequiredHex(itemNodes_[i], "t")} * 10, 0, 50000);
     items.ItemTimes(static_cast<std::int32_t>(i)) = static_cast<std::int32_t>(time);
   }
   items.ItemCount() = static_cast<std::int32_t>(itemNodes_.size());
   if (oversized && oversizedLibrariesShown_.insert(libName).second) {
-    host_.ShowMessageBox(Texts().OversizedLibraryBefore + libName + Texts().OversizedLibraryAfter, MessageButtons::Ok);
+    host_.ShowMessageBox(Texts().OversizedLibraryBefore + libName + Texts().OversizedLibraryAfter,
+                         MessageButtons::Ok);
   }
 
   if (record.attribute("TailTestItemsCount")) {
@@ -90,7 +92,8 @@ void Trainer::InitItemTimes() {
   if (!records_.Definition() || OptionalInt(records_.Definition(), "Used") != 0) return;
   // 30 s to 40.94 s: slower than any answer the drill times, so items never answered rank
   // before every answered one.
-  for (pugi::xml_node item = records_.Definition().first_child(); item; item = item.next_sibling()) {
+  for (pugi::xml_node item = records_.Definition().first_child(); item;
+       item = item.next_sibling()) {
     if (item.type() != pugi::node_element) continue;
     SetAttribute(item, "t", UpperHexText(static_cast<std::uint32_t>(random_.Below(1095) + 3000)));
   }

@@ -10,14 +10,14 @@
 namespace zm::trainer {
 
 struct LibraryGroup {
-  std::string title;  // code page 936
+  std::string title;        // code page 936
   std::int32_t column = 0;  // 0 left, 1 middle
 };
 
 struct LibraryButton {
   std::string caption;  // code page 936
   std::int32_t tag = 0;
-  std::string helpKey;  // code page 936
+  std::string helpKey;     // code page 936
   std::int32_t group = 0;  // index into LibraryGroups()
 };
 

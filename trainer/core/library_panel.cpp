@@ -11,7 +11,8 @@ void Trainer::OpenLibraryPanel() {
   view.PanelZmTableVisible = false;
   view.KeyPreview = false;
   // A test variant's name leads back to its unit's button.
-  if (HasTestVariantMark(view.LabelLibName)) view.LabelLibName = std::string(WithoutLastCharacter(view.LabelLibName));
+  if (HasTestVariantMark(view.LabelLibName))
+    view.LabelLibName = std::string(WithoutLastCharacter(view.LabelLibName));
   CloseResultPanel();
   view.PanelMainEnabled = false;
   const std::int32_t button = FindLibraryButton(view.LabelLibName);

@@ -23,7 +23,8 @@ void Trainer::EditLookupChange(std::string_view text) {
   EditLookupEnter();
   const std::string_view word = TrimBlanks(text);
   std::string_view code;
-  if (codeTable_ != nullptr && !word.empty()) code = codeTable_->CodeOf(word).value_or(std::string_view());
+  if (codeTable_ != nullptr && !word.empty())
+    code = codeTable_->CodeOf(word).value_or(std::string_view());
   view.PanelTestVisible = false;
   view.PanelMVisible = true;
   view.RichEditC = std::string(word);
@@ -35,7 +36,8 @@ void Trainer::EditLookupChange(std::string_view text) {
 void Trainer::EditLookupExit() {
   view.EditLookup.clear();
   // A panel that took the focus from the box keeps the drill's keys away while it is open.
-  if (!view.PanelSelectLibsVisible && !view.PanelSetupVisible && view.MainWindowEnabled) view.KeyPreview = true;
+  if (!view.PanelSelectLibsVisible && !view.PanelSetupVisible && view.MainWindowEnabled)
+    view.KeyPreview = true;
   if (view.InputPlace == DrillPlace::LookupBox) {
     view.InputPlace = placeBeforeLookup_;
     view.PanelTestVisible = testPaneBeforeLookup_;

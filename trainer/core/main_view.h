@@ -54,7 +54,7 @@ struct MainView {
   std::string LabelProcess;
   std::string LabelTestTime;
   std::string LabelClock;
-  std::string SpeedButtonTrain;        // the kind of pass the button starts
+  std::string SpeedButtonTrain;  // the kind of pass the button starts
   std::string SpeedButtonShowHitSpeed;
 
   // The item panel.
@@ -104,11 +104,11 @@ struct MainView {
   bool KeyPreview = true;  // key releases go to the drill's key handler
 
   // The test pane.
-  std::string RichEditTest;  // one piece per presentation, each followed by the separator
+  std::string RichEditTest;           // one piece per presentation, each followed by the separator
   bool RichEditTestRootFont = false;  // root pieces: size 25 and the root face
   std::vector<TestMark> RichEditTestMarks;  // in the order answered
-  std::int32_t RichEditTestTopLine = 0;  // the first line shown
-  std::string PanelPage;  // "page/pages"
+  std::int32_t RichEditTestTopLine = 0;     // the first line shown
+  std::string PanelPage;                    // "page/pages"
 
   // The result panel.
   std::int32_t PageControlHistory = 0;  // 0 the chart, 1 the reports

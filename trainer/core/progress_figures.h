@@ -4,9 +4,8 @@
 // wrong answers and record speed (the unit's record). Counts and times saturate: a damaged
 // document may hold any 32-bit value.
 
-#include <pugixml.hpp>
-
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string_view>
 
 namespace zm::trainer {

@@ -41,7 +41,8 @@ void Trainer::SpeedButtonStatusClick() {
 
 void Trainer::SpeedButtonShowHitSpeedClick() {
   settings_.SetShowHitSpeed(view.SpeedButtonShowHitSpeed != Texts().ShowHitSpeedOn);
-  view.SpeedButtonShowHitSpeed = settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
+  view.SpeedButtonShowHitSpeed =
+      settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
   // The switch is a setting of the document: it must reach the next save.
   changes_.Mark();
   ShowHistoryOf(records_.ShownHistory());

@@ -21,8 +21,8 @@ void Trainer::SpeedButtonSetupClick() {
   const std::int32_t count = items.ItemCount();
   view.TailTrainItemsCountMin = count < 11 ? 1 : 11;
   view.TailTrainItemsCountMax = std::max(count, view.TailTrainItemsCountMin);
-  view.CSpinEditTailTrainItemsCount =
-      std::clamp(items.TailTrainItemsCount(), view.TailTrainItemsCountMin, view.TailTrainItemsCountMax);
+  view.CSpinEditTailTrainItemsCount = std::clamp(
+      items.TailTrainItemsCount(), view.TailTrainItemsCountMin, view.TailTrainItemsCountMax);
   if (settings_.AutoTailTrainCount()) items.TailTrainMaxTimes() = AutoTailTrainTimes();
   view.CSpinEditCSpinEditTailTrainMaxCount = std::clamp(items.TailTrainMaxTimes(), 1, 1000);
   view.PanelSetupVisible = true;

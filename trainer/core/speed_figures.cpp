@@ -41,7 +41,9 @@ void SpeedFigures::CloseWindowAt(std::int32_t passPos) {
   windowChars_ = 0;
 }
 
-std::int32_t SpeedFigures::AverageSpeed() const { return passMs_ > 0 ? PerMinute(charsRight_, passMs_) : 0; }
+std::int32_t SpeedFigures::AverageSpeed() const {
+  return passMs_ > 0 ? PerMinute(charsRight_, passMs_) : 0;
+}
 
 TestMeasures SpeedFigures::Measures(std::int64_t testStartMs, std::int32_t passLength) const {
   return {testStartMs, passLength, charsRight_, errorCount_, bestSpeed_, keyCount_};

@@ -32,11 +32,12 @@ void Trainer::PreparePass() {
   // positions are ever presented, so the order of the rest does not matter.
   const std::int32_t selected = std::min(count, passLength);
   if (selected > 0) {
-    std::partial_sort(order, order + selected, order + count, [this](std::int32_t a, std::int32_t b) {
-      const std::int32_t ta = items.ItemTimes(a);
-      const std::int32_t tb = items.ItemTimes(b);
-      return ta > tb || (ta == tb && a < b);
-    });
+    std::partial_sort(order, order + selected, order + count,
+                      [this](std::int32_t a, std::int32_t b) {
+                        const std::int32_t ta = items.ItemTimes(a);
+                        const std::int32_t tb = items.ItemTimes(b);
+                        return ta > tb || (ta == tb && a < b);
+                      });
   }
   // A retest presents its failed items in index order. A pass longer than the library draws
   // its swap partners from the whole table.
@@ -101,7 +102,8 @@ void Trainer::StartTraining() {
   speed_.StartThisTime();
   view.LabelThisTime = ClockText(speed_.ThisTimeMs());
   view.LabelRoundCount = DecimalText(items.PassLength() - items.PassPos()) + "/" +
-                         DecimalText(items.TailRoundsLeft()) + "/" + DecimalText(items.RoundCount());
+                         DecimalText(items.TailRoundsLeft()) + "/" +
+                         DecimalText(items.RoundCount());
   view.LabelPrompt = Texts().TrainingPrompt;
 }
 
@@ -127,10 +129,12 @@ std::int32_t Trainer::DefaultTailTrainCount() const {
 
 std::int32_t Trainer::AutoTailTrainTimes() const {
   const std::int64_t answers = std::int64_t{figures_.RightCount()} + figures_.WrongCount();
-  const float accuracy = answers > 0 ? static_cast<float>(figures_.RightCount()) / static_cast<float>(answers) : 0.0f;
+  const float accuracy =
+      answers > 0 ? static_cast<float>(figures_.RightCount()) / static_cast<float>(answers) : 0.0f;
   const std::int32_t d = items.TailTrainItemsCount();
   // A damaged count of -1 must not divide by 0, nor the largest one overflow.
-  const auto fewItems = static_cast<std::int32_t>(50 / std::max<std::int64_t>(std::int64_t{d} + 1, 1));
+  const auto fewItems =
+      static_cast<std::int32_t>(50 / std::max<std::int64_t>(std::int64_t{d} + 1, 1));
   std::int32_t base = 2;
   if (records_.UnitNo() >= 200) {
     base = fewItems + 2;

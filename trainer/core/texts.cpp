@@ -22,7 +22,8 @@ TrainerTexts::TrainerTexts()
       ProgressNotSaved(Utf8ToCp936("本次学习的进度不会被保存。")),
       MissingAttribute(Utf8ToCp936("学习记录已损坏，缺少属性：")),
       NotANumber(Utf8ToCp936("学习记录已损坏，属性不是数字：")),
-      SaveFailed(Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。")),
+      SaveFailed(
+          Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。")),
       QuitSaveFailed(Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
                                  "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；"
                                  "直接关闭窗口会丢失本次的进度。")),

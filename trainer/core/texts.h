@@ -14,37 +14,37 @@ struct TrainerTexts {
   std::string StatusTest;      // 单元测试
   std::string StatusGame;      // 游戏闯关
 
-  std::string FirstLibrary;     // 笔画: the unit opened when the status names none
-  std::string IdeographicSpace;  // 　 (U+3000): marks a unit's test variant
-  std::string TrainingPrompt;    // the key help shown from a training start to the first answer
+  std::string FirstLibrary;         // 笔画: the unit opened when the status names none
+  std::string IdeographicSpace;     // 　 (U+3000): marks a unit's test variant
+  std::string TrainingPrompt;       // the key help shown from a training start to the first answer
   std::string StartTrainingButton;  // 开始训练
-  std::string ShowHitSpeedOn;    // 隐藏击键速度曲线
-  std::string ShowHitSpeedOff;   // 显示击键速度曲线
+  std::string ShowHitSpeedOn;       // 隐藏击键速度曲线
+  std::string ShowHitSpeedOff;      // 显示击键速度曲线
 
   // Messages.
-  std::string DamagedDocument;    // no status element
-  std::string NoSuchLibrary;      // 无此单元库！
-  std::string HotKeyConflict;     // 热键冲突！
-  std::string MissingDocument;    // the learner's file cannot be read
-  std::string NotXmlDocument;     // the learner's file is not XML
-  std::string ProgressNotSaved;   // follows every reason why the document could not be loaded
-  std::string MissingAttribute;   // followed by the element and attribute names
-  std::string NotANumber;         // followed by the element and attribute names
-  std::string SaveFailed;         // the progress could not be written
-  std::string QuitSaveFailed;     // ... and so "退　出" does not end the program
-  std::string RestoreMissingFile;  // followed by the backup file's name
+  std::string DamagedDocument;         // no status element
+  std::string NoSuchLibrary;           // 无此单元库！
+  std::string HotKeyConflict;          // 热键冲突！
+  std::string MissingDocument;         // the learner's file cannot be read
+  std::string NotXmlDocument;          // the learner's file is not XML
+  std::string ProgressNotSaved;        // follows every reason why the document could not be loaded
+  std::string MissingAttribute;        // followed by the element and attribute names
+  std::string NotANumber;              // followed by the element and attribute names
+  std::string SaveFailed;              // the progress could not be written
+  std::string QuitSaveFailed;          // ... and so "退　出" does not end the program
+  std::string RestoreMissingFile;      // followed by the backup file's name
   std::string OversizedLibraryBefore;  // "单元库“" + name + ...
-  std::string OversizedLibraryAfter;   // ... + "”超过 50000 个字词，只打开前 50000 个。"
+  std::string OversizedLibraryAfter;  // ... + "”超过 50000 个字词，只打开前 50000 个。"
 
   // Hints, typed commands, the settings panel and the help window.
-  std::string ShapeMemory;        // 字形记忆：
-  std::string AssociationMemory;  // 联想记忆：
-  std::string TestCountFormat;    // the form of ":C", shown when its number cannot be read
-  std::string TestCountTooSmall;  // 测试数量不能少于20
-  std::string TestCountTooLarge;  // 测试数量不能多于50000
+  std::string ShapeMemory;           // 字形记忆：
+  std::string AssociationMemory;     // 联想记忆：
+  std::string TestCountFormat;       // the form of ":C", shown when its number cannot be read
+  std::string TestCountTooSmall;     // 测试数量不能少于20
+  std::string TestCountTooLarge;     // 测试数量不能多于50000
   std::string WindowHotKeyConflict;  // 窗口显示/隐藏热键冲突！
-  std::string HelpTitle;          // 《青禾学苑》帮助： as the window opens
-  std::string HelpTitleChosen;    // 《青禾学苑》帮助:  once a topic is chosen from the list
+  std::string HelpTitle;             // 《青禾学苑》帮助： as the window opens
+  std::string HelpTitleChosen;  // 《青禾学苑》帮助:  once a topic is chosen from the list
 };
 
 const TrainerTexts& Texts();

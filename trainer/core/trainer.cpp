@@ -6,7 +6,8 @@
 
 namespace zm::trainer {
 
-Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random, ProgramFolders folders)
+Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random,
+                 ProgramFolders folders)
     : host_(host), clock_(clock), random_(random), folders_(std::move(folders)) {
   // Until a library is opened, a training cycle would run five rounds.
   items.TailTrainMaxTimes() = 5;
@@ -36,7 +37,9 @@ void Trainer::FormCreate() {
   }
 }
 
-std::filesystem::path Trainer::UserDocumentPath() const { return folders_.learner / "users" / "user0.dat"; }
+std::filesystem::path Trainer::UserDocumentPath() const {
+  return folders_.learner / "users" / "user0.dat";
+}
 
 std::string Trainer::InDisplayCase(std::string_view text) const {
   std::string out(text);

@@ -10,10 +10,9 @@
 // the drill (drill.cpp, hints.cpp), passes (tail_training.cpp, exam_run.cpp), the keys
 // (key_dispatch.cpp) and the window's clock (window_clock.cpp).
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -143,7 +142,9 @@ class Trainer {
   void SpeedButton5Click();
   // The panel's boxes as the learner edits them; "确　认" takes them over.
   void ChooseDisplayType(std::int32_t type) { view.RadioGroupDisplayType = type; }
-  void EditTailTrainRounds(std::int32_t rounds) { view.CSpinEditCSpinEditTailTrainMaxCount = rounds; }
+  void EditTailTrainRounds(std::int32_t rounds) {
+    view.CSpinEditCSpinEditTailTrainMaxCount = rounds;
+  }
   void EditTailTrainItemsCount(std::int32_t count) { view.CSpinEditTailTrainItemsCount = count; }
   // The hot-key box holds the setting itself: what is typed there is the show/hide key.
   void SetShowHideHotKey(std::int32_t value) { settings_.SetHotKey(value); }
@@ -291,7 +292,7 @@ class Trainer {
   bool saveFailureShown_ = false;
   std::set<std::string> oversizedLibrariesShown_;
   std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
-  std::int32_t itemChars_ = 0;  // characters the shown item counts for the speed figures
+  std::int32_t itemChars_ = 0;             // characters the shown item counts for the speed figures
   SpeedFigures speed_;
   UnitHelpDocument unitHelp_;
   // Where the drill stood when the lookup box took over the item panel.

@@ -11,7 +11,7 @@
 namespace zm::trainer {
 
 struct LocalNow {
-  std::string date;        // "yyyy-MM-dd"
+  std::string date;          // "yyyy-MM-dd"
   std::int32_t msOfDay = 0;  // milliseconds since local midnight
 };
 

@@ -14,8 +14,8 @@ enum class MessageResult { Ok, Yes, No };
 struct TestPaneLayout {
   std::int32_t caretLine = 0;  // line of the caret, from 0
   std::int32_t lineCount = 1;
-  std::int32_t height = 402;   // pixel height of the pane
-  std::int32_t border = 8;     // pixel width of its border
+  std::int32_t height = 402;          // pixel height of the pane
+  std::int32_t border = 8;            // pixel width of its border
   std::int32_t fontPixelHeight = 24;  // of the text at the caret
 };
 
@@ -52,7 +52,9 @@ class TrainerHost {
 
   // Lays out the test text (code page 936) as the test pane shows it and tells where the byte
   // position `caret` lies. A host without a test pane shows it all on one line.
-  virtual TestPaneLayout MeasureTestPane(std::string_view /*text*/, std::int32_t /*caret*/) { return {}; }
+  virtual TestPaneLayout MeasureTestPane(std::string_view /*text*/, std::int32_t /*caret*/) {
+    return {};
+  }
 };
 
 }  // namespace zm::trainer

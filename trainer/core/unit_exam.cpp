@@ -34,7 +34,8 @@ bool UnitExam::EndPass(std::int32_t errors) {
   return false;
 }
 
-std::string UnitExam::LayOutText(const std::vector<std::string>& pieces, std::string separator, std::int64_t startMs) {
+std::string UnitExam::LayOutText(const std::vector<std::string>& pieces, std::string separator,
+                                 std::int64_t startMs) {
   separator_ = std::move(separator);
   startMs_ = startMs;
   std::string text;
@@ -52,7 +53,8 @@ std::string UnitExam::LayOutText(const std::vector<std::string>& pieces, std::st
 
 std::optional<TestMark> UnitExam::MarkAnswer(std::int32_t passPos, bool failed) {
   if (passPos < 0 || static_cast<std::size_t>(passPos) >= pieceBytes_.size()) return std::nullopt;
-  const std::int32_t span = pieceBytes_[static_cast<std::size_t>(passPos)] + static_cast<std::int32_t>(separator_.size());
+  const std::int32_t span =
+      pieceBytes_[static_cast<std::size_t>(passPos)] + static_cast<std::int32_t>(separator_.size());
   const TestMark mark{nextPiecePos_, span, failed};
   caretPos_ = nextPiecePos_;
   nextPiecePos_ += span;

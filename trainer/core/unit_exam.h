@@ -39,7 +39,8 @@ class UnitExam {
 
   // Lays out the test text of the pass, one piece by position, each followed by the separator;
   // the test's clock starts at startMs (monotonic).
-  std::string LayOutText(const std::vector<std::string>& pieces, std::string separator, std::int64_t startMs);
+  std::string LayOutText(const std::vector<std::string>& pieces, std::string separator,
+                         std::int64_t startMs);
   const std::string& Separator() const { return separator_; }
   std::int64_t StartMs() const { return startMs_; }
   bool HasText() const { return !pieceBytes_.empty(); }

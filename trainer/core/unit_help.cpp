@@ -5,7 +5,8 @@
 namespace zm::trainer {
 
 void Trainer::LoadUnitHelpDocument() {
-  unitHelp_.Load(folders_.learner / "help" / "unithelp.txt", folders_.data / "help" / "unithelp.txt");
+  unitHelp_.Load(folders_.learner / "help" / "unithelp.txt",
+                 folders_.data / "help" / "unithelp.txt");
 }
 
 std::string Trainer::UnitHelpOf(std::string_view helpKey) {

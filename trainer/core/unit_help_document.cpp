@@ -8,7 +8,8 @@
 
 namespace zm::trainer {
 
-void UnitHelpDocument::Load(const std::filesystem::path& path, const std::filesystem::path& shipped) {
+void UnitHelpDocument::Load(const std::filesystem::path& path,
+                            const std::filesystem::path& shipped) {
   path_ = path;
   entries_ = {};
   current_ = {};
@@ -25,7 +26,8 @@ void UnitHelpDocument::Load(const std::filesystem::path& path, const std::filesy
     entries_ = document_.append_child("UnitHelp").append_child("Entries");
     return;
   }
-  if (LoadXmlFile(source, buffer_, document_)) entries_ = ElementFrom(document_.document_element().first_child());
+  if (LoadXmlFile(source, buffer_, document_))
+    entries_ = ElementFrom(document_.document_element().first_child());
 }
 
 std::string UnitHelpDocument::HelpOf(std::string_view key, bool& added) {

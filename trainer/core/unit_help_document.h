@@ -2,9 +2,8 @@
 // The unit help: one help text per kind of unit, an XML file beside the program
 // (help/unithelp.txt) whose root's first element child lists entries with a `Name` and a text.
 
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 

@@ -40,7 +40,9 @@ bool Trainer::SwitchUnitRecord(std::string recordName) {
 }
 
 bool Trainer::EnterTestRecord() {
-  if (!LearnerRecords::TestsUnderVariant(records_.UnitNo()) || FindIdeographicSpace(view.LabelLibName) != std::string::npos) return true;
+  if (!LearnerRecords::TestsUnderVariant(records_.UnitNo()) ||
+      FindIdeographicSpace(view.LabelLibName) != std::string::npos)
+    return true;
   // The training settings are the training record's: the settings panel opened during the test
   // shows them, and they come back unchanged with the return to training.
   const std::int32_t trainItems = items.TailTrainItemsCount();
@@ -55,7 +57,9 @@ bool Trainer::EnterTestRecord() {
 }
 
 bool Trainer::LeaveTestRecord() {
-  if (!LearnerRecords::TestsUnderVariant(records_.UnitNo()) || !HasTestVariantMark(view.LabelLibName)) return true;
+  if (!LearnerRecords::TestsUnderVariant(records_.UnitNo()) ||
+      !HasTestVariantMark(view.LabelLibName))
+    return true;
   const std::string& mark = Texts().IdeographicSpace;
   return SwitchUnitRecord(view.LabelLibName.substr(0, view.LabelLibName.size() - mark.size()));
 }

@@ -25,13 +25,15 @@ std::vector<pugi::xml_node> TestChildren(pugi::xml_node record) {
 
 // The unit name becomes a file name: it must stay one name inside the users folder.
 bool IsSafeBackupName(std::string_view unitName) {
-  return !unitName.empty() && unitName.front() != '.' && unitName.find('/') == std::string_view::npos &&
-         unitName.find("..") == std::string_view::npos && unitName.find('\0') == std::string_view::npos;
+  return !unitName.empty() && unitName.front() != '.' &&
+         unitName.find('/') == std::string_view::npos &&
+         unitName.find("..") == std::string_view::npos &&
+         unitName.find('\0') == std::string_view::npos;
 }
 
 // The unit's file (number 0) or its numbered files, named in UTF-8 as Linux names files.
-std::filesystem::path BackupPath(const std::filesystem::path& usersFolder, std::string_view unitName,
-                                 std::size_t number) {
+std::filesystem::path BackupPath(const std::filesystem::path& usersFolder,
+                                 std::string_view unitName, std::size_t number) {
   std::string file = Cp936ToUtf8(unitName);
   if (number > 0) file += std::to_string(number);
   return usersFolder / file;
@@ -65,8 +67,9 @@ bool Trainer::RestoreUnitRecords() {
     if (!text) {
       // Without the unnumbered file there is no backup; a later file missing stops the restore
       // where it is, keeping what was restored so far.
-      if (i > 0) host_.ShowMessageBox(Texts().RestoreMissingFile + Utf8ToCp936(path.filename().string()),
-                                      MessageButtons::Ok);
+      if (i > 0)
+        host_.ShowMessageBox(Texts().RestoreMissingFile + Utf8ToCp936(path.filename().string()),
+                             MessageButtons::Ok);
       return false;
     }
     children[i].text().set(text->data(), text->size());

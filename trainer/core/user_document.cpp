@@ -9,7 +9,8 @@ namespace {
 
 // No end-of-line normalisation, so that the CR LF breaks inside texts (test reports, backups)
 // survive a load and a save unchanged; the declaration is kept so a save writes it back.
-constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration;
+constexpr unsigned kParseOptions =
+    (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration;
 
 bool HasLoneBreak(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -54,8 +55,8 @@ DocumentLoad UserDocument::Load(ScramblerState& state, const std::filesystem::pa
 DocumentLoad UserDocument::Parse(std::string text) {
   text.resize(std::min(text.size(), text.find('\0')));
   buffer_ = HasLoneBreak(text) ? WithCrLfBreaks(text) : std::move(text);
-  const pugi::xml_parse_result result =
-      document_.load_buffer_inplace(buffer_.data(), buffer_.size(), kParseOptions, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = document_.load_buffer_inplace(
+      buffer_.data(), buffer_.size(), kParseOptions, pugi::encoding_utf8);
   if (!result || !document_.document_element()) {
     document_.reset();
     buffer_.clear();

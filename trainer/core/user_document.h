@@ -3,9 +3,8 @@
 // written back to a scrambled file whole. The tree keeps its bytes as they are (no encoding
 // conversion) and every line break inside a text as CR LF.
 
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 
 namespace zm::trainer {
@@ -14,7 +13,8 @@ std::string XmlText(const pugi::xml_document& document, unsigned formatFlags);
 // Reads a whole XML file (code page 936; declaration, comments and processing instructions
 // kept) into `buffer` and parses it there into `document`; false when the file cannot be read
 // or is no XML.
-bool LoadXmlFile(const std::filesystem::path& path, std::string& buffer, pugi::xml_document& document);
+bool LoadXmlFile(const std::filesystem::path& path, std::string& buffer,
+                 pugi::xml_document& document);
 
 // The first element among `node` and the siblings after it, or none.
 pugi::xml_node ElementFrom(pugi::xml_node node);

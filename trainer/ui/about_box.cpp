@@ -36,16 +36,20 @@ TAboutBox::TAboutBox(const std::filesystem::path& programFolder) {
   ProgramIcon->setGeometry(20, 20, 64, 64);
   ShowProgramPicture(ProgramIcon, programFolder, QStringLiteral("rootdrill.png"), kWindowColour);
 
-  ProductName = AddText(this, "ProductName", QStringLiteral("青禾学苑 郑码训练 rootdrill"), QRect(100, 22, 320, 24));
+  ProductName = AddText(this, "ProductName", QStringLiteral("青禾学苑 郑码训练 rootdrill"),
+                        QRect(100, 22, 320, 24));
   ProductName->setFont(PixelFace(QStringLiteral("宋体"), 18));
-  Version = AddText(this, "Version", QStringLiteral("版本 %1").arg(QStringLiteral(ZM_VERSION)), QRect(100, 52, 320, 20));
-  Copyright = AddText(this, "Copyright", QStringLiteral("郑码学习软件，Linux 桌面版（Qt 6）"), QRect(100, 76, 320, 20));
-  Comments = AddText(this, "Comments",
-                     QStringLiteral("数据来源与许可：编码表取自 Debian 软件包 fcitx-table-zhengma"
-                                    "（来自 fcitx-table-extra，GPL-2+ 许可）；常用字词按 Debian 软件包 rime-essay"
-                                    " 的词频表 essay.txt 排序（LGPL-3 许可，繁体词条经 Unicode 的 Unihan 数据库"
-                                    "转为简体）；单元库、字根拆分、帮助文字和图片等其余数据均为本项目自制。"),
-                     QRect(20, 110, 400, 100));
+  Version = AddText(this, "Version", QStringLiteral("版本 %1").arg(QStringLiteral(ZM_VERSION)),
+                    QRect(100, 52, 320, 20));
+  Copyright = AddText(this, "Copyright", QStringLiteral("郑码学习软件，Linux 桌面版（Qt 6）"),
+                      QRect(100, 76, 320, 20));
+  Comments = AddText(
+      this, "Comments",
+      QStringLiteral("数据来源与许可：编码表取自 Debian 软件包 fcitx-table-zhengma"
+                     "（来自 fcitx-table-extra，GPL-2+ 许可）；常用字词按 Debian 软件包 rime-essay"
+                     " 的词频表 essay.txt 排序（LGPL-3 许可，繁体词条经 Unicode 的 Unihan 数据库"
+                     "转为简体）；单元库、字根拆分、帮助文字和图片等其余数据均为本项目自制。"),
+      QRect(20, 110, 400, 100));
   Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   OKButton = new QPushButton(QStringLiteral("确定"), this);

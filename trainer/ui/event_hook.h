@@ -23,7 +23,8 @@ class EventHook final : public QObject {
   }
 
  private:
-  EventHook(QObject* parent, std::function<void(QEvent*)> handler) : QObject(parent), handler_(std::move(handler)) {}
+  EventHook(QObject* parent, std::function<void(QEvent*)> handler)
+      : QObject(parent), handler_(std::move(handler)) {}
 
   std::function<void(QEvent*)> handler_;
 };

@@ -35,7 +35,8 @@ TFormHelp::TFormHelp(const ProgramFolders& folders)
   ShowProgramPicture(Image2, folders.data, QStringLiteral("help_background.png"), kPanelColour);
   // The window has no caption: the picture moves it.
   EventHook::Install(Image2, [this](QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) StartWindowDrag(Image2, *static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress)
+      StartWindowDrag(Image2, *static_cast<QMouseEvent*>(event));
   });
 
   LabelTitle = new QLabel(this);
@@ -47,8 +48,9 @@ TFormHelp::TFormHelp(const ProgramFolders& folders)
   ListBox = new QListWidget(this);
   ListBox->setObjectName("ListBox");
   ListBox->setGeometry(16, 56, 200, 382);
-  ListBox->addItems({QStringLiteral("使用者必读"), QStringLiteral("使用手册"), QStringLiteral("软件的设计思想"),
-                     QStringLiteral("训练说明"), QStringLiteral("各单元说明")});
+  ListBox->addItems({QStringLiteral("使用者必读"), QStringLiteral("使用手册"),
+                     QStringLiteral("软件的设计思想"), QStringLiteral("训练说明"),
+                     QStringLiteral("各单元说明")});
   connect(ListBox, &QListWidget::currentRowChanged, this, &TFormHelp::ListBoxClick);
 
   MemoHelp = new QTextEdit(this);

@@ -70,8 +70,10 @@ bool TFormMain::RegisterShowHideHotKey() {
 void TFormMain::UnregisterShowHideHotKey() { hotKeys_->Unregister(Trainer::ShowHideHotKeyId); }
 
 MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons buttons) {
-  const auto standard = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("  青禾学苑"), FromCp936(text, LineBreaks::kKept), standard, this);
+  const auto standard =
+      buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("  青禾学苑"),
+                  FromCp936(text, LineBreaks::kKept), standard, this);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageResult::Yes;
@@ -83,7 +85,8 @@ MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons bu
 }
 
 void TFormMain::ShowPlainMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("青禾学苑"), FromCp936(text, LineBreaks::kKept), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("青禾学苑"),
+                  FromCp936(text, LineBreaks::kKept), QMessageBox::Ok, this);
   box.exec();
 }
 
@@ -145,13 +148,15 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (event->type() == QEvent::KeyPress) {
         pressedKeys_.insert(key->key());
-      } else if (!key->isAutoRepeat() && pressedKeys_.erase(key->key()) > 0 && core_->View().KeyPreview) {
+      } else if (!key->isAutoRepeat() && pressedKeys_.erase(key->key()) > 0 &&
+                 core_->View().KeyPreview) {
         FormKeyUp(key);
       }
       return false;
     }
     case QEvent::MouseButtonPress:
-      if (widget->property("movesWindow").toBool()) ImageBackgroundMouseDown(widget, static_cast<QMouseEvent*>(event));
+      if (widget->property("movesWindow").toBool())
+        ImageBackgroundMouseDown(widget, static_cast<QMouseEvent*>(event));
       return false;
     case QEvent::MouseButtonDblClick: {
       auto* radio = qobject_cast<QRadioButton*>(widget);
@@ -209,6 +214,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   launcher_->close();
 }
 
-void TFormMain::ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event) { StartWindowDrag(pressed, *event); }
+void TFormMain::ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event) {
+  StartWindowDrag(pressed, *event);
+}
 
 }  // namespace zm::trainer

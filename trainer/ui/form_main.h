@@ -87,7 +87,8 @@ class TFormMain : public QWidget, public TrainerHost {
   void BuildLibraryPanel();
   void BuildLaterPanels();
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
-  QPushButton* AddSpeedButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+  QPushButton* AddSpeedButton(QWidget* parent, const char* name, const QString& caption,
+                              const QRect& geometry);
   QTextEdit* AddTextPane(QWidget* parent, const char* name, const QRect& geometry);
   // Presses on these widgets move the window.
   void MovesWindow(QWidget* widget);

@@ -50,7 +50,8 @@ QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry) {
 
 }  // namespace
 
-QLabel* TFormMain::AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+QLabel* TFormMain::AddLabel(QWidget* parent, const char* name, const QString& text,
+                            const QRect& geometry) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
@@ -94,13 +95,16 @@ void TFormMain::BuildMainPanel() {
   PanelMain = AddPanel(this, "PanelMain", QRect((968 - 793) / 2, (577 - 532) / 2, 793, 532));
   Fill(PanelMain, kPanelColour);
   ImageBackground = AddLabel(PanelMain, "ImageBackground", QString(), QRect(0, 0, 793, 532));
-  ShowProgramPicture(ImageBackground, dataFolder_, QStringLiteral("main_background.png"), kPanelColour);
+  ShowProgramPicture(ImageBackground, dataFolder_, QStringLiteral("main_background.png"),
+                     kPanelColour);
   MovesWindow(ImageBackground);
 
   const QFont titleFace = PixelFace(QStringLiteral("隶书"), 27);
-  QLabel* statusTitle = AddLabel(PanelMain, "LabelStatusTitle", QStringLiteral("学习方式："), QRect(14, 4, 140, 34));
+  QLabel* statusTitle =
+      AddLabel(PanelMain, "LabelStatusTitle", QStringLiteral("学习方式："), QRect(14, 4, 140, 34));
   LabelStatusName = AddLabel(PanelMain, "LabelStatusName", QString(), QRect(150, 4, 150, 34));
-  QLabel* libTitle = AddLabel(PanelMain, "LabelLibTitle", QStringLiteral("学习单元："), QRect(330, 4, 140, 34));
+  QLabel* libTitle =
+      AddLabel(PanelMain, "LabelLibTitle", QStringLiteral("学习单元："), QRect(330, 4, 140, 34));
   LabelLibName = AddLabel(PanelMain, "LabelLibName", QString(), QRect(466, 4, 320, 34));
   for (QLabel* label : {statusTitle, LabelStatusName, libTitle, LabelLibName}) {
     label->setFont(titleFace);
@@ -132,17 +136,22 @@ void TFormMain::BuildFigures() {
     QLabel** label;
   };
   const Figure figures[] = {
-      {"总 时 间:", "LabelTotalTime", &LabelTotalTime},     {"单元时间:", "LabelUnitTime", &LabelUnitTime},
-      {"本次时间:", "LabelThisTime", &LabelThisTime},       {"单元名称:", "LabelLibName1", &LabelLibName1},
-      {"字 词 数:", "LabelCount", &LabelCount},             {" 等　级 :", "LabelGrade", &LabelGrade},
-      {"训练进度:", "LabelRoundCount", &LabelRoundCount},   {"正 确 率:", "LabelRightWrongCount", &LabelRightWrongCount},
-      {"平均速度:", "LabelAverageSpeed", &LabelAverageSpeed}, {" 积  分 :", "LabelScore", &LabelScore},
+      {"总 时 间:", "LabelTotalTime", &LabelTotalTime},
+      {"单元时间:", "LabelUnitTime", &LabelUnitTime},
+      {"本次时间:", "LabelThisTime", &LabelThisTime},
+      {"单元名称:", "LabelLibName1", &LabelLibName1},
+      {"字 词 数:", "LabelCount", &LabelCount},
+      {" 等　级 :", "LabelGrade", &LabelGrade},
+      {"训练进度:", "LabelRoundCount", &LabelRoundCount},
+      {"正 确 率:", "LabelRightWrongCount", &LabelRightWrongCount},
+      {"平均速度:", "LabelAverageSpeed", &LabelAverageSpeed},
+      {" 积  分 :", "LabelScore", &LabelScore},
   };
   int top = 48;
   for (const Figure& f : figures) {
     const QString captionName = QString::fromLatin1(f.name) + QStringLiteral("Caption");
-    QLabel* caption = AddLabel(PanelMain, captionName.toLatin1().constData(), QString::fromUtf8(f.caption),
-                               QRect(12, top, 84, 22));
+    QLabel* caption = AddLabel(PanelMain, captionName.toLatin1().constData(),
+                               QString::fromUtf8(f.caption), QRect(12, top, 84, 22));
     *f.label = AddLabel(PanelMain, f.name, QString(), QRect(96, top, 110, 22));
     SetTextColour(*f.label, kClockColour);
     if (f.label == &LabelScore) {
@@ -163,16 +172,23 @@ void TFormMain::BuildButtons() {
     top += 32;
     return current;
   };
-  SpeedButtonTrain = AddSpeedButton(PanelMain, "SpeedButtonTrain", QStringLiteral("单元训练"), QRect(left, next(), width, 28));
-  SpeedButton2 = AddSpeedButton(PanelMain, "SpeedButton2", QStringLiteral("选择单元库"), QRect(left, next(), width, 28));
-  SpeedButtonStatus = AddSpeedButton(PanelMain, "SpeedButtonStatus", QStringLiteral("测试记录"), QRect(left, next(), width, 28));
-  SpeedButtonSetup = AddSpeedButton(PanelMain, "SpeedButtonSetup", QStringLiteral("参数设置"), QRect(left, next(), width, 28));
-  SpeedButtonStartHelp =
-      AddSpeedButton(PanelMain, "SpeedButtonStartHelp", QStringLiteral("帮　助"), QRect(left, next(), width, 28));
-  SpeedButtonQuit = AddSpeedButton(PanelMain, "SpeedButtonQuit", QStringLiteral("退　出"), QRect(left, next(), width, 28));
+  SpeedButtonTrain = AddSpeedButton(PanelMain, "SpeedButtonTrain", QStringLiteral("单元训练"),
+                                    QRect(left, next(), width, 28));
+  SpeedButton2 = AddSpeedButton(PanelMain, "SpeedButton2", QStringLiteral("选择单元库"),
+                                QRect(left, next(), width, 28));
+  SpeedButtonStatus = AddSpeedButton(PanelMain, "SpeedButtonStatus", QStringLiteral("测试记录"),
+                                     QRect(left, next(), width, 28));
+  SpeedButtonSetup = AddSpeedButton(PanelMain, "SpeedButtonSetup", QStringLiteral("参数设置"),
+                                    QRect(left, next(), width, 28));
+  SpeedButtonStartHelp = AddSpeedButton(PanelMain, "SpeedButtonStartHelp", QStringLiteral("帮　助"),
+                                        QRect(left, next(), width, 28));
+  SpeedButtonQuit = AddSpeedButton(PanelMain, "SpeedButtonQuit", QStringLiteral("退　出"),
+                                   QRect(left, next(), width, 28));
 
-  connect(SpeedButtonTrain, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButtonTrainClick(); }); });
-  connect(SpeedButton2, &QPushButton::clicked, this, [this] { Handle([this] { core_->OpenLibraryPanel(); }); });
+  connect(SpeedButtonTrain, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButtonTrainClick(); }); });
+  connect(SpeedButton2, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->OpenLibraryPanel(); }); });
   connect(SpeedButtonQuit, &QPushButton::clicked, this, &TFormMain::SpeedButtonQuitClick);
 }
 
@@ -269,7 +285,8 @@ void TFormMain::BuildLibraryPanel() {
   PanelSelectLibs->setFrameShadow(QFrame::Raised);
   Fill(PanelSelectLibs, kPanelColour);
   MovesWindow(PanelSelectLibs);
-  QLabel* title = AddLabel(PanelSelectLibs, "LabelSelectLibsTitle", QStringLiteral("选择单元库"), QRect(8, 6, 295, 26));
+  QLabel* title = AddLabel(PanelSelectLibs, "LabelSelectLibsTitle", QStringLiteral("选择单元库"),
+                           QRect(8, 6, 295, 26));
   title->setAlignment(Qt::AlignCenter);
   title->setFont(PixelFace(QStringLiteral("宋体"), 19));
 
@@ -300,7 +317,8 @@ void TFormMain::BuildLibraryPanel() {
       if (LibraryRadioButtons.size() <= i) LibraryRadioButtons.resize(i + 1);
       LibraryRadioButtons[i] = radio;
       const auto index = static_cast<std::int32_t>(i);
-      connect(radio, &QRadioButton::clicked, this, [this, index] { Handle([this, index] { core_->RadioButton0Click(index); }); });
+      connect(radio, &QRadioButton::clicked, this,
+              [this, index] { Handle([this, index] { core_->RadioButton0Click(index); }); });
     }
   }
 
@@ -312,13 +330,19 @@ void TFormMain::BuildLibraryPanel() {
   MemoHelp->setFont(PointFace(QStringLiteral("宋体"), 11));
   MemoHelp->hide();
 
-  SpeedButtonOk = AddSpeedButton(PanelSelectLibs, "SpeedButtonOk", QStringLiteral("开始训练"), QRect(320, 497, 140, 28));
-  SpeedButton1 = AddSpeedButton(PanelSelectLibs, "SpeedButton1", QStringLiteral("开始测试"), QRect(483, 497, 140, 28));
-  SpeedButton4 = AddSpeedButton(PanelSelectLibs, "SpeedButton4", QStringLiteral("取消"), QRect(646, 497, 140, 28));
+  SpeedButtonOk = AddSpeedButton(PanelSelectLibs, "SpeedButtonOk", QStringLiteral("开始训练"),
+                                 QRect(320, 497, 140, 28));
+  SpeedButton1 = AddSpeedButton(PanelSelectLibs, "SpeedButton1", QStringLiteral("开始测试"),
+                                QRect(483, 497, 140, 28));
+  SpeedButton4 = AddSpeedButton(PanelSelectLibs, "SpeedButton4", QStringLiteral("取消"),
+                                QRect(646, 497, 140, 28));
   for (QPushButton* b : {SpeedButtonOk, SpeedButton1, SpeedButton4}) b->setFlat(false);
-  connect(SpeedButtonOk, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButtonOkClick(); }); });
-  connect(SpeedButton1, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton1Click(); }); });
-  connect(SpeedButton4, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton4Click(); }); });
+  connect(SpeedButtonOk, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButtonOkClick(); }); });
+  connect(SpeedButton1, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButton1Click(); }); });
+  connect(SpeedButton4, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButton4Click(); }); });
   PanelSelectLibs->hide();
 }
 

@@ -20,7 +20,8 @@ void TFormMain::SetHelpWindows(TFormHelp* help, TAboutBox* about) {
     raise();
     activateWindow();
   });
-  connect(aboutBox_, &TAboutBox::Closed, this, [this] { Handle([this] { core_->AboutBoxClosed(); }); });
+  connect(aboutBox_, &TAboutBox::Closed, this,
+          [this] { Handle([this] { core_->AboutBoxClosed(); }); });
 }
 
 void TFormMain::ShowHelpWindow() {
@@ -54,7 +55,8 @@ void TFormMain::RenderHelpState() {
   MemoHelp->setReadOnly(!v.HelpEditable);
   // After ":MODIFYHELP" the rules and the test text can be selected and copied.
   const Qt::TextInteractionFlags selectable =
-      v.HelpEditable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::NoTextInteraction;
+      v.HelpEditable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                     : Qt::NoTextInteraction;
   MemoRules->setTextInteractionFlags(selectable);
   RichEditTest->setTextInteractionFlags(selectable);
 }

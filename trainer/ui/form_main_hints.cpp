@@ -30,7 +30,8 @@ bool LeavesWithinWindow(QEvent* event) {
 int LineCount(QTextDocument& document) {
   document.size();  // lays the whole text out
   int lines = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines += block.layout()->lineCount();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    lines += block.layout()->lineCount();
   return lines;
 }
 
@@ -48,8 +49,9 @@ void TFormMain::ConnectHintsAndLookup() {
   // The learner clicks into the box; the focus never falls into it when the answer box moves
   // between the item panel and the test pane.
   EditLookup->setFocusPolicy(Qt::ClickFocus);
-  connect(EditLookup, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Handle([this, &text] { core_->EditLookupChange(ToCp936(text, LineBreaks::kKept)); }); });
+  connect(EditLookup, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Handle([this, &text] { core_->EditLookupChange(ToCp936(text, LineBreaks::kKept)); });
+  });
   EventHook::Install(EditLookup, [this](QEvent* event) {
     switch (event->type()) {
       case QEvent::FocusIn:
@@ -60,15 +62,17 @@ void TFormMain::ConnectHintsAndLookup() {
         break;
       case QEvent::KeyRelease:
         // Esc takes the learner back to the drill.
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) Handle([this] { core_->EditLookupExit(); });
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+          Handle([this] { core_->EditLookupExit(); });
         break;
       default:
         break;
     }
   });
   // So does a click on the item panel.
-  for (QObject* itemPanelPart : {static_cast<QObject*>(ImageText), static_cast<QObject*>(RichEditC->viewport()),
-                                 static_cast<QObject*>(PanelM), static_cast<QObject*>(RichEditM->viewport())}) {
+  for (QObject* itemPanelPart :
+       {static_cast<QObject*>(ImageText), static_cast<QObject*>(RichEditC->viewport()),
+        static_cast<QObject*>(PanelM), static_cast<QObject*>(RichEditM->viewport())}) {
     EventHook::Install(itemPanelPart, [this](QEvent* event) {
       if (event->type() == QEvent::MouseButtonPress && EditLookup->hasFocus()) {
         Handle([this] { core_->EditLookupExit(); });
@@ -79,7 +83,8 @@ void TFormMain::ConnectHintsAndLookup() {
 
 void TFormMain::RenderHints() {
   const MainView& v = core_->View();
-  if (shownAssociate_ != v.RichEditAssociate || shownAssociateCentred_ != v.RichEditAssociateCentred ||
+  if (shownAssociate_ != v.RichEditAssociate ||
+      shownAssociateCentred_ != v.RichEditAssociateCentred ||
       shownAssociateRootFont_ != v.RichEditAssociateRootFont) {
     shownAssociate_ = v.RichEditAssociate;
     shownAssociateCentred_ = v.RichEditAssociateCentred;
@@ -106,7 +111,8 @@ void TFormMain::RenderHints() {
     PanelM->raise();
     EditInput->move(-500, EditInput->y());
   }
-  if (ToCp936(EditLookup->text(), LineBreaks::kKept) != v.EditLookup) EditLookup->setText(FromCp936(v.EditLookup, LineBreaks::kKept));
+  if (ToCp936(EditLookup->text(), LineBreaks::kKept) != v.EditLookup)
+    EditLookup->setText(FromCp936(v.EditLookup, LineBreaks::kKept));
 }
 
 void TFormMain::RenderRichEditM() {
@@ -126,7 +132,8 @@ void TFormMain::RenderRichEditM() {
   const int height = oneLine ? 47 : 37;
   // Inside the panel's bevel, which the test pane gives it.
   const int bevel = PanelM->frameWidth();
-  RichEditM->setGeometry(bevel, kCodePanelHeight - bevel - height, PanelM->width() - 2 * bevel, height);
+  RichEditM->setGeometry(bevel, kCodePanelHeight - bevel - height, PanelM->width() - 2 * bevel,
+                         height);
 }
 
 }  // namespace zm::trainer

@@ -93,8 +93,8 @@ void TFormMain::RenderView() {
 
   if (focusWanted_) {
     focusWanted_ = false;
-    if (isVisible() && EditInput->isVisible() && (PanelTest->isVisible() || PanelMain->isVisible()) &&
-        PanelMain->isEnabled()) {
+    if (isVisible() && EditInput->isVisible() &&
+        (PanelTest->isVisible() || PanelMain->isVisible()) && PanelMain->isEnabled()) {
       EditInput->setFocus();
     }
   }
@@ -119,14 +119,18 @@ void TFormMain::RenderItemPanel() {
   EditM->setText(FromCp936(v.EditM, LineBreaks::kKept));
   ShowText(PanelM, v.PanelMCaption);
   // The settings panel gives both boxes the face of its display case; until then, as designed.
-  const QString codeFace = v.CodeFaces == CodeFace::Arial ? QStringLiteral("Arial") : QStringLiteral("宋体");
+  const QString codeFace =
+      v.CodeFaces == CodeFace::Arial ? QStringLiteral("Arial") : QStringLiteral("宋体");
   PanelM->setFont(PointFace(codeFace, v.PanelMFontSize));
   PanelM->setVisible(v.PanelMVisible);
 
-  const QString inputFace = v.CodeFaces == CodeFace::Song ? QStringLiteral("宋体") : QStringLiteral("Arial");
+  const QString inputFace =
+      v.CodeFaces == CodeFace::Song ? QStringLiteral("宋体") : QStringLiteral("Arial");
   EditInput->setFont(PointFace(inputFace, v.EditInputFontSize));
-  EditInput->setGeometry((PanelText->width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth, v.EditInputHeight);
-  if (ToCp936(EditInput->text(), LineBreaks::kKept) != v.EditInput) EditInput->setText(FromCp936(v.EditInput, LineBreaks::kKept));
+  EditInput->setGeometry((PanelText->width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth,
+                         v.EditInputHeight);
+  if (ToCp936(EditInput->text(), LineBreaks::kKept) != v.EditInput)
+    EditInput->setText(FromCp936(v.EditInput, LineBreaks::kKept));
 
   const int below = PanelText->y() + PanelText->height();
   RichEditExample->setVisible(v.RichEditExampleVisible);
@@ -139,7 +143,8 @@ void TFormMain::RenderLibraryPanel() {
   PanelSelectLibs->move(PanelMain->pos());
   PanelSelectLibs->setVisible(v.PanelSelectLibsVisible);
   if (v.PanelSelectLibsVisible) PanelSelectLibs->raise();
-  if (v.CheckedLibButton >= 0 && static_cast<std::size_t>(v.CheckedLibButton) < LibraryRadioButtons.size()) {
+  if (v.CheckedLibButton >= 0 &&
+      static_cast<std::size_t>(v.CheckedLibButton) < LibraryRadioButtons.size()) {
     LibraryRadioButtons[static_cast<std::size_t>(v.CheckedLibButton)]->setChecked(true);
   }
   ShowText(SpeedButtonOk, v.SpeedButtonOk);

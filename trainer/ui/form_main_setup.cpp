@@ -21,7 +21,8 @@ namespace {
 constexpr int kPanelWidth = 402;
 constexpr int kPanelHeight = 280;
 
-QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
+QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title,
+                    const QRect& geometry) {
   auto* group = new QGroupBox(title, parent);
   group->setObjectName(name);
   group->setGeometry(geometry);
@@ -41,13 +42,16 @@ void TFormMain::BuildSettingsPanel() {
   PanelSetup->resize(kPanelWidth, kPanelHeight);
   PanelSetup->setFrameShape(QFrame::Panel);
   PanelSetup->setFrameShadow(QFrame::Raised);
-  ImageSetup = AddLabel(PanelSetup, "ImageSetup", QString(), QRect(0, 0, kPanelWidth, kPanelHeight));
+  ImageSetup =
+      AddLabel(PanelSetup, "ImageSetup", QString(), QRect(0, 0, kPanelWidth, kPanelHeight));
   ShowProgramPicture(ImageSetup, dataFolder_, QStringLiteral("setup_background.png"), kPanelColour);
-  QLabel* title = AddLabel(PanelSetup, "LabelSetupTitle", QStringLiteral("参数设置"), QRect(0, 8, kPanelWidth, 30));
+  QLabel* title = AddLabel(PanelSetup, "LabelSetupTitle", QStringLiteral("参数设置"),
+                           QRect(0, 8, kPanelWidth, 30));
   title->setAlignment(Qt::AlignCenter);
   title->setFont(PixelFace(QStringLiteral("宋体"), 19));
 
-  RadioGroupDisplayType = AddGroup(PanelSetup, "RadioGroupDisplayType", QStringLiteral("显示方式"), QRect(16, 44, 176, 88));
+  RadioGroupDisplayType = AddGroup(PanelSetup, "RadioGroupDisplayType", QStringLiteral("显示方式"),
+                                   QRect(16, 44, 176, 88));
   const QString displayCases[] = {QStringLiteral("大写显示"), QStringLiteral("小写显示")};
   for (int i = 0; i < 2; ++i) {
     auto* radio = new QRadioButton(displayCases[i], RadioGroupDisplayType);
@@ -59,16 +63,20 @@ void TFormMain::BuildSettingsPanel() {
     });
   }
 
-  QGroupBox* hotKeys = AddGroup(PanelSetup, "GroupBoxHotKey", QStringLiteral("快捷键定义"), QRect(16, 140, 176, 88));
+  QGroupBox* hotKeys =
+      AddGroup(PanelSetup, "GroupBoxHotKey", QStringLiteral("快捷键定义"), QRect(16, 140, 176, 88));
   AddLabel(hotKeys, "LabelShowHide", QStringLiteral("显示/隐藏窗口"), QRect(12, 24, 150, 20));
   HotKey = new HotKeyBox(hotKeys);
   HotKey->setObjectName("HotKey");
   HotKey->setGeometry(12, 48, 150, 26);
   // The box holds the setting itself: what is typed there is registered and stored.
-  connect(HotKey, &HotKeyBox::ValueEdited, this, [this](int value) { core_->SetShowHideHotKey(value); });
+  connect(HotKey, &HotKeyBox::ValueEdited, this,
+          [this](int value) { core_->SetShowHideHotKey(value); });
 
-  QGroupBox* rounds = AddGroup(PanelSetup, "GroupBoxTailTrainMaxCount", QStringLiteral("末位训练次数"), QRect(210, 44, 176, 88));
-  CSpinEditCSpinEditTailTrainMaxCount = AddSpinBox(rounds, "CSpinEditCSpinEditTailTrainMaxCount", QRect(12, 34, 80, 28));
+  QGroupBox* rounds = AddGroup(PanelSetup, "GroupBoxTailTrainMaxCount",
+                               QStringLiteral("末位训练次数"), QRect(210, 44, 176, 88));
+  CSpinEditCSpinEditTailTrainMaxCount =
+      AddSpinBox(rounds, "CSpinEditCSpinEditTailTrainMaxCount", QRect(12, 34, 80, 28));
   connect(CSpinEditCSpinEditTailTrainMaxCount, &QSpinBox::valueChanged, this,
           [this](int value) { core_->EditTailTrainRounds(value); });
   CheckBoxAutoTailTrainCount = new QCheckBox(QStringLiteral("自动确定"), rounds);
@@ -77,23 +85,31 @@ void TFormMain::BuildSettingsPanel() {
   // Set only from the learner's document.
   CheckBoxAutoTailTrainCount->hide();
 
-  QGroupBox* size = AddGroup(PanelSetup, "GroupBoxTailTrainItemsCount", QStringLiteral("末位训练数量"), QRect(210, 140, 176, 88));
+  QGroupBox* size = AddGroup(PanelSetup, "GroupBoxTailTrainItemsCount",
+                             QStringLiteral("末位训练数量"), QRect(210, 140, 176, 88));
   AddLabel(size, "LabelTailTrainItemsCount", QStringLiteral("数 量："), QRect(12, 38, 56, 20));
-  CSpinEditTailTrainItemsCount = AddSpinBox(size, "CSpinEditTailTrainItemsCount", QRect(70, 34, 90, 28));
+  CSpinEditTailTrainItemsCount =
+      AddSpinBox(size, "CSpinEditTailTrainItemsCount", QRect(70, 34, 90, 28));
   connect(CSpinEditTailTrainItemsCount, &QSpinBox::valueChanged, this,
           [this](int value) { core_->EditTailTrainItemsCount(value); });
 
-  SpeedButton3 = AddSpeedButton(PanelSetup, "SpeedButton3", QStringLiteral("确　认"), QRect(60, 238, 120, 30));
-  SpeedButton5 = AddSpeedButton(PanelSetup, "SpeedButton5", QStringLiteral("取　消"), QRect(222, 238, 120, 30));
+  SpeedButton3 =
+      AddSpeedButton(PanelSetup, "SpeedButton3", QStringLiteral("确　认"), QRect(60, 238, 120, 30));
+  SpeedButton5 = AddSpeedButton(PanelSetup, "SpeedButton5", QStringLiteral("取　消"),
+                                QRect(222, 238, 120, 30));
   for (QPushButton* b : {SpeedButton3, SpeedButton5}) b->setFlat(false);
-  connect(SpeedButton3, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton3Click(); }); });
-  connect(SpeedButton5, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButton5Click(); }); });
-  connect(SpeedButtonSetup, &QPushButton::clicked, this, [this] { Handle([this] { core_->SpeedButtonSetupClick(); }); });
+  connect(SpeedButton3, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButton3Click(); }); });
+  connect(SpeedButton5, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButton5Click(); }); });
+  connect(SpeedButtonSetup, &QPushButton::clicked, this,
+          [this] { Handle([this] { core_->SpeedButtonSetupClick(); }); });
 }
 
 void TFormMain::PlaceSettingsPanel() {
   // Right of the window's centre, where the drill's item panel was.
-  PanelSetup->move((width() - PanelSetup->width()) / 2 + 115, (height() - PanelSetup->height()) / 2 + 20);
+  PanelSetup->move((width() - PanelSetup->width()) / 2 + 115,
+                   (height() - PanelSetup->height()) / 2 + 20);
   PanelSetup->resize(kPanelWidth, PanelSetup->height());
 }
 

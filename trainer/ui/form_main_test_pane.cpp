@@ -29,7 +29,8 @@ constexpr double kLineSpacing = 1.29;
 
 // A byte position of a code page 936 text as a position in its UTF-16 form.
 int Utf16Position(std::string_view text, std::int32_t bytes) {
-  const auto end = static_cast<std::size_t>(std::clamp<std::int32_t>(bytes, 0, static_cast<std::int32_t>(text.size())));
+  const auto end = static_cast<std::size_t>(
+      std::clamp<std::int32_t>(bytes, 0, static_cast<std::int32_t>(text.size())));
   return static_cast<int>(Cp936ToUtf16(text.substr(0, end)).size());
 }
 
@@ -83,7 +84,8 @@ void TFormMain::ShowWholeTestLines(qreal lineHeight) {
   // Every page is scrolled so that its first line starts below the margin, as the first does;
   // the margin above it would show the foot of the line before.
   const auto lines = static_cast<int>((viewport->height() - margin) / lineHeight);
-  const int shown = std::min(static_cast<int>(std::ceil(lines * lineHeight)), viewport->height() - margin);
+  const int shown =
+      std::min(static_cast<int>(std::ceil(lines * lineHeight)), viewport->height() - margin);
   viewport->setMask(QRegion(0, margin, viewport->width(), shown));
 }
 
@@ -98,7 +100,9 @@ TestPaneLayout TFormMain::MeasureTestPane(std::string_view text, std::int32_t ca
   pane.lineCount = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     const QTextLayout* layout = block.layout();
-    if (block == caretBlock) pane.caretLine = pane.lineCount + layout->lineForTextPosition(position - block.position()).lineNumber();
+    if (block == caretBlock)
+      pane.caretLine =
+          pane.lineCount + layout->lineForTextPosition(position - block.position()).lineNumber();
     pane.lineCount += layout->lineCount();
   }
   pane.height = RichEditTest->height();
@@ -120,7 +124,8 @@ void TFormMain::RenderTestPane() {
     const TestMark& mark = v.RichEditTestMarks[shownTestMarks_];
     QTextCursor span(document);
     span.setPosition(Utf16Position(v.RichEditTest, mark.pos));
-    span.setPosition(Utf16Position(v.RichEditTest, mark.pos + mark.length), QTextCursor::KeepAnchor);
+    span.setPosition(Utf16Position(v.RichEditTest, mark.pos + mark.length),
+                     QTextCursor::KeepAnchor);
     QTextCharFormat colour;
     // A clean answer takes the pane's own colour and vanishes.
     colour.setForeground(mark.failed ? kFailedColour : kPanelColour);
@@ -130,7 +135,8 @@ void TFormMain::RenderTestPane() {
     const qreal top = LineTop(document, v.RichEditTestTopLine);
     if (top >= 0) {
       shownTestTopLine_ = v.RichEditTestTopLine;
-      RichEditTest->verticalScrollBar()->setValue(static_cast<int>(top - document->documentMargin()));
+      RichEditTest->verticalScrollBar()->setValue(
+          static_cast<int>(top - document->documentMargin()));
     }
   }
   PanelPage->setText(FromCp936(v.PanelPage, LineBreaks::kKept));
@@ -149,7 +155,8 @@ void TFormMain::RenderTestPane() {
   }
   if (inTest) {
     EditInput->move(10, v.DisplayType == 0 ? 9 : 4);
-    PanelM->move((PanelTest->width() - PanelM->width()) / 2, (PanelTest->height() - PanelM->height()) / 2 + 100);
+    PanelM->move((PanelTest->width() - PanelM->width()) / 2,
+                 (PanelTest->height() - PanelM->height()) / 2 + 100);
     PanelM->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelM->setLineWidth(2);
   } else {

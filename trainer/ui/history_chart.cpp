@@ -40,7 +40,8 @@ QImage MarkImage(Mark mark, int size, const QColor& colour) {
   return image;
 }
 
-QLineSeries* AddSeries(QChart* chart, const QString& title, const QColor& colour, Mark mark, int markSize) {
+QLineSeries* AddSeries(QChart* chart, const QString& title, const QColor& colour, Mark mark,
+                       int markSize) {
   auto* series = new QLineSeries(chart);
   series->setName(title);
   series->setColor(colour);
@@ -103,9 +104,12 @@ void HistoryChart::LabelTests(int tests) {
   for (int k = 0; k < tests; k += step) axisX_->append(QString::number(k + 1), 12.0 * k);
 }
 
-void HistoryChart::ShowSeries(const std::vector<ChartPoint>& speed, const std::vector<ChartPoint>& score,
+void HistoryChart::ShowSeries(const std::vector<ChartPoint>& speed,
+                              const std::vector<ChartPoint>& score,
                               const std::vector<ChartPoint>& keySpeed, bool keySpeedShown) {
-  if (shown_[0] == speed && shown_[1] == score && shown_[2] == keySpeed && keySpeedShown_ == keySpeedShown) return;
+  if (shown_[0] == speed && shown_[1] == score && shown_[2] == keySpeed &&
+      keySpeedShown_ == keySpeedShown)
+    return;
   shown_[0] = speed;
   shown_[1] = score;
   shown_[2] = keySpeed;

@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
     // Without a place for the learner's document every answer would be lost; the learner is
     // told where and why before any training starts.
     if (const auto problem = zm::PrepareLearnerFolder(folders)) {
-      QMessageBox::critical(nullptr, caption,
-                            zm::FolderProblemText(*problem) +
-                                QStringLiteral("\n青禾学苑要在这里保存你的学习进度，请检查后再启动。"));
+      QMessageBox::critical(
+          nullptr, caption,
+          zm::FolderProblemText(*problem) +
+              QStringLiteral("\n青禾学苑要在这里保存你的学习进度，请检查后再启动。"));
       return 1;
     }
     zm::RegisterRootFont(folders.data);

@@ -5,8 +5,8 @@
 
 namespace zm::trainer {
 
-void ShowProgramPicture(QLabel* label, const std::filesystem::path& programFolder, const QString& name,
-                        const QColor& fallback) {
+void ShowProgramPicture(QLabel* label, const std::filesystem::path& programFolder,
+                        const QString& name, const QColor& fallback) {
   const QPixmap picture(QString::fromStdString((programFolder / "images").string()) + "/" + name);
   if (picture.isNull()) {
     label->setAutoFillBackground(true);

@@ -12,7 +12,7 @@ namespace zm::trainer {
 
 // Shows programFolder/images/<name> in `label`, scaled to the label's size, or fills the label
 // with `fallback` when the picture cannot be read.
-void ShowProgramPicture(QLabel* label, const std::filesystem::path& programFolder, const QString& name,
-                        const QColor& fallback);
+void ShowProgramPicture(QLabel* label, const std::filesystem::path& programFolder,
+                        const QString& name, const QColor& fallback);
 
 }  // namespace zm::trainer
