@@ -327,7 +327,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3540);
+  EXPECT_GE(level1, 3542);
   EXPECT_GE(level2, 2473);
   const UnihanStructure unihan =
       UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
