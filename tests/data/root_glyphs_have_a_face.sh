@@ -4,28 +4,21 @@
 # expects a root.
 set -euo pipefail
 src=${1:?usage: root_glyphs_have_a_face.sh DATA_SRC}
-mapfile -t glyphs < <(python3 - "$src" <<'PY'
-import sys
-src = sys.argv[1]
-glyphs = set()
-for name, with_forms in (("roots.txt", True), ("root_strokes.txt", False)):
-    for line in open(f"{src}/{name}", encoding="utf-8"):
-        if line.startswith("#") or not line.strip():
-            continue
-        fields = line.rstrip("\n").split("\t")
-        glyphs.update(fields[0])
-        if with_forms and len(fields) > 3:
-            glyphs.update(fields[3])
-for g in sorted(glyphs):
-    print(f"{g}\t{ord(g):x}")
-PY
+# The code points of the roots and forms of roots.txt (fields 1 and 4) and the glyphs of
+# root_strokes.txt (field 1), one hexadecimal number each.
+mapfile -t points < <(
+  {
+    awk -F'\t' '!/^#/ && NF { print $1; print $4 }' "$src/roots.txt"
+    awk -F'\t' '!/^#/ && NF { print $1 }' "$src/root_strokes.txt"
+  } | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx1 -w4 | tr -d ' ' | grep -vx '0000000a' |
+    sed 's/^0*//' | sort -u
 )
 faceless=()
-for entry in "${glyphs[@]}"; do
-  [ -n "$(fc-list ":charset=${entry#*$'\t'}" family)" ] || faceless+=("${entry%%$'\t'*}")
+for point in "${points[@]}"; do
+  [ -n "$(fc-list ":charset=$point" family)" ] || faceless+=("U+${point^^}")
 done
 if ((${#faceless[@]})); then
   echo "root glyphs no installed face draws: ${faceless[*]}" >&2
   exit 1
 fi
-echo "${#glyphs[@]} root glyphs, each drawn by an installed face"
+echo "${#points[@]} root glyphs, each drawn by an installed face"
