@@ -66,6 +66,37 @@ TEST(SpeedFiguresTest, BestSpeedIsTheFastestWindowOfTwentyPositions) {
   EXPECT_EQ(figures.BestSpeed(), 600) << "a new run forgets the old best";
 }
 
+// The best speed is the fastest window's own characters over its own time: it never falls
+// within a run, and neither a window of words nor one without a timed answer throws it off.
+TEST(SpeedFiguresTest, BestSpeedNeverFallsAndFollowsTheFastestWindow) {
+  struct Window {
+    int chars;  // characters of each timed answer
+    int ms;     // time of each timed answer
+    int timed;  // timed answers among the window's 20 positions
+    int best;   // the best speed once the window closes
+    const char* why;
+  };
+  const Window windows[] = {
+      {5, 3000, 10, 100, "50 characters in 30 s"},
+      {2, 1250, 20, 100, "40 characters in 25 s are slower and leave the best alone"},
+      {3, 1750, 20, 102, "60 characters in 35 s beat it, though their window is not the shortest"},
+      {1, 0, 0, 102, "a window of answers over 20 s each measures nothing"},
+      {1, 250, 20, 240, "and the next fast window still counts"},
+  };
+  SpeedFigures figures;
+  figures.StartRun();
+  figures.StartPass();
+  figures.CloseWindowAt(0);
+  int pos = 1;
+  for (const Window& w : windows) {
+    for (int i = 0; i < SpeedFigures::WindowPositions; ++i, ++pos) {
+      if (i < w.timed) figures.CountTimedAnswer(w.ms, w.chars);
+      figures.CloseWindowAt(pos);
+    }
+    EXPECT_EQ(figures.BestSpeed(), w.best) << w.why;
+  }
+}
+
 TEST(SpeedFiguresTest, MeasuresCarryWhatTheTestReportNeeds) {
   SpeedFigures figures;
   figures.StartRun();

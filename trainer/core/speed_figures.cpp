@@ -12,7 +12,6 @@ std::int32_t PerMinute(std::int32_t chars, std::int32_t ms) {
 }  // namespace
 
 void SpeedFigures::StartRun() {
-  shortestWindowMs_ = 100000;
   windowMs_ = 1000000;
   windowChars_ = 0;
   bestSpeed_ = 0;
@@ -35,8 +34,10 @@ void SpeedFigures::CountTimedAnswer(std::int32_t ms, std::int32_t chars) {
 
 void SpeedFigures::CloseWindowAt(std::int32_t passPos) {
   if (passPos % WindowPositions != 0) return;
-  shortestWindowMs_ = std::min(shortestWindowMs_, windowMs_);
-  if (shortestWindowMs_ > 0) bestSpeed_ = PerMinute(windowChars_, shortestWindowMs_);
+  // Each window is measured by its own characters over its own time: the shortest window is
+  // not the fastest once words of different lengths fill them, and a window without a timed
+  // answer has no time to measure.
+  if (windowMs_ > 0) bestSpeed_ = std::max(bestSpeed_, PerMinute(windowChars_, windowMs_));
   windowMs_ = 0;
   windowChars_ = 0;
 }

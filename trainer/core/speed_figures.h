@@ -25,7 +25,7 @@ class SpeedFigures {
   // A right answer that came in time, worth `chars` characters.
   void CountTimedAnswer(std::int32_t ms, std::int32_t chars);
   // After every right answer, timed or not: at every 20th position the window closes, and the
-  // best one gives the best speed. Position 0 closes the window that the run opened with a
+  // fastest one gives the best speed. Position 0 closes the window that the run opened with a
   // huge time, so the first real one is positions 1 to 20.
   void CloseWindowAt(std::int32_t passPos);
   void CountError() { ++errorCount_; }
@@ -46,7 +46,6 @@ class SpeedFigures {
   std::int32_t passMs_ = 0;
   std::int32_t windowChars_ = 0;
   std::int32_t windowMs_ = 1000000;
-  std::int32_t shortestWindowMs_ = 100000;
   std::int32_t bestSpeed_ = 0;
   std::int32_t errorCount_ = 0;
   std::int32_t keyCount_ = 0;
