@@ -170,7 +170,7 @@ void BM_XmllintNoout(benchmark::State& state) {
 BENCHMARK(BM_XmllintNoout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A root unit whose every item has the code "a", in a pass that never ends.
-std::string DrillDocumentXml(int items) {
+std::string DrillDocumentXml(int items, std::int32_t passLength) {
   std::string xml =
       "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-05-01\" HotKey=\"120\" "
       "ShowSimilarRoot=\"0\" "
@@ -181,16 +181,21 @@ std::string DrillDocumentXml(int items) {
     std::snprintf(time, sizeof time, "%x", (i * 7919) % 5000);
     xml += std::string("<I c=\"x\" m=\"a\" t=\"") + time + "\"/>";
   }
-  return xml + "</Lib></Libs><Train LibName=\"u\" TotalTime=\"0\" Grade=\"0\"/></User>";
+  return xml +
+         "</Lib></Libs><Train LibName=\"u\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"u\" "
+         "UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
+         "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
+         "TailTrainItemsCount=\"" +
+         std::to_string(passLength) + "\"/></Train></User>";
 }
 
 struct DrillFolder {
-  explicit DrillFolder(int items) {
+  DrillFolder(int items, std::int32_t passLength) {
     char name[] = "/tmp/zmbench.XXXXXX";
     folder = ::mkdtemp(name);
     std::filesystem::create_directories(folder / "users");
     ScramblerState state;
-    WriteScrambled(state, folder / "users" / "user0.dat", DrillDocumentXml(items));
+    WriteScrambled(state, folder / "users" / "user0.dat", DrillDocumentXml(items, passLength));
   }
   ~DrillFolder() {
     std::error_code ec;
@@ -202,11 +207,9 @@ struct DrillFolder {
 // A trainer drilling a library of `items` items in passes of `passLength` presentations.
 struct OpenDrill {
   OpenDrill(int items, std::int32_t passLength)
-      : folder(items), bench(folder.folder), trainer(*bench.trainer) {
+      : folder(items, passLength), bench(folder.folder), trainer(*bench.trainer) {
     trainer.FormCreate();
     trainer.ApplySelectedLibrary();
-    trainer.items.TailTrainItemsCount() = passLength;
-    trainer.StartTraining();
   }
   DrillFolder folder;
   BenchTrainer bench;
@@ -221,7 +224,7 @@ void BM_CheckAnswer(benchmark::State& state) {
     t.FormKeyUp('A');
     // After its rounds of retraining the drill sets the learner a test; the answers measured
     // here are the drill's, so training starts again, off the clock.
-    if (t.PassMode != 0) {
+    if (t.Pass().Testing()) {
       state.PauseTiming();
       t.StartTraining();
       state.ResumeTiming();
@@ -236,7 +239,7 @@ void BM_PreparePass(benchmark::State& state) {
   OpenDrill drill(50000, 200);
   Trainer& t = drill.trainer;
   for (auto _ : state) t.PreparePass();
-  if (t.items.ItemCount() != 50000) state.SkipWithError("the library did not open whole");
+  if (t.Pass().Items().ItemCount() != 50000) state.SkipWithError("the library did not open whole");
 }
 BENCHMARK(BM_PreparePass)->Unit(benchmark::kMillisecond);
 

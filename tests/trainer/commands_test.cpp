@@ -39,7 +39,7 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
   EXPECT_TRUE(trainer->View().PanelMainVisible);
 
   Command(":ShowList");
-  EXPECT_TRUE(trainer->ShowListFlag);
+  EXPECT_TRUE(trainer->Pass().ListShown());
   const int layout = trainer->Settings().WindowsLayout();
   const int arranged = host.arrangeCount;
   Command(":RESIZE");
@@ -57,7 +57,7 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
 
   Command(":nothing");
   EXPECT_EQ(trainer->View().EditInput, "") << "any other text after a colon is cleared";
-  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -83,12 +83,13 @@ TEST_F(CommandTest, ABlankBeforeTheColonIsNoCommandAndEscRunsNone) {
   StartLearning(UnitOf(30));
   Command(" :help");
   EXPECT_EQ(host.helpWindowOpenings, 0);
-  EXPECT_EQ(trainer->PassMode, 1) << "Enter did what Enter does in the drill: a test";
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test)
+      << "Enter did what Enter does in the drill: a test";
 
   trainer->SetInputText(G(":help"));
   trainer->FormKeyUp(vk::kEscape);
   EXPECT_EQ(host.helpWindowOpenings, 0);
-  EXPECT_EQ(trainer->PassMode, 0) << "Esc in a test goes back to training";
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training) << "Esc in a test goes back to training";
 }
 
 TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
@@ -116,9 +117,9 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
     StartLearning(UnitOf(c.items));
     const std::string item = ShownItem();
     Command(c.input);
-    EXPECT_EQ(trainer->PassMode, c.passLength > 0 ? 1 : 0);
+    EXPECT_EQ(trainer->Pass().Mode(), c.passLength > 0 ? PassMode::Test : PassMode::Training);
     if (c.passLength > 0) {
-      EXPECT_EQ(trainer->items.PassLength(), c.passLength);
+      EXPECT_EQ(trainer->Pass().Items().PassLength(), c.passLength);
     }
     EXPECT_EQ(U(trainer->View().EditInput), c.keptInput);
     if (!c.itemPane.empty()) {
@@ -140,7 +141,7 @@ TEST_F(CommandTest, TheCountSizesTheLaterTestsOfItsUnit) {
   Command(":C 40");
   EXPECT_EQ(trainer->Exam().AskedSize(), 40);
   EXPECT_EQ(trainer->DefaultTestSize(), 40);
-  EXPECT_EQ(trainer->items.TailTestItemsCount(), 40);
+  EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), 40);
 }
 
 }  // namespace

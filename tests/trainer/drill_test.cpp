@@ -72,7 +72,7 @@ TEST_F(TrainerTest, WrongAnswersCountOnceAndTheRightOneStoresTheFailMark) {
   EXPECT_STREQ(trainer->Records().Item().attribute("w").value(), "1");
 
   Type("uggx");
-  EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), DrillPass::FailMark);
   EXPECT_STREQ(StoredTime(*trainer, 0), "1388");
   EXPECT_EQ(trainer->View().RichEditCColour, ItemColour::Normal);
   EXPECT_EQ(trainer->Figures().RightCount(), 0)
@@ -85,10 +85,10 @@ TEST_F(TrainerTest, FailedItemNeedsThreeCleanAnswersBeforeItIsTimedAgain) {
   StartLearning(Unit(0, Item("一", "a")));
   Type("b");
   AnswerRight(1000);
-  std::vector<std::int32_t> times = {trainer->items.ItemTimes(0)};
+  std::vector<std::int32_t> times = {trainer->Pass().Items().ItemTimes(0)};
   for (int round = 0; round < 3; ++round) {
     AnswerRight(2000);
-    times.push_back(trainer->items.ItemTimes(0));
+    times.push_back(trainer->Pass().Items().ItemTimes(0));
   }
   EXPECT_EQ(times, (std::vector<std::int32_t>{50002, 50001, 50000, 2000}));
 }
@@ -106,7 +106,7 @@ TEST_F(TrainerTest, AFreshFailureAlwaysMarksTheItemAgain) {
     for (const char answer : answers) {
       if (answer == 'f') Type("b");
       AnswerRight(1000);
-      times.push_back(trainer->items.ItemTimes(0));
+      times.push_back(trainer->Pass().Items().ItemTimes(0));
     }
     EXPECT_EQ(times, expected) << answers;
   }
@@ -120,7 +120,7 @@ TEST_F(TrainerTest, EveryCodeLengthHasItsWeight) {
   for (std::int32_t i = 0; i < 5; ++i) {
     const std::string code = trainer->View().PanelMCaption;
     AnswerRight(1000);
-    EXPECT_EQ(trainer->items.ItemTimes(i), expected[i]) << code;
+    EXPECT_EQ(trainer->Pass().Items().ItemTimes(i), expected[i]) << code;
   }
 }
 
@@ -135,50 +135,51 @@ TEST_F(TrainerTest, ARightAnswerAfterTwentySecondsKeepsTheFailMark) {
   const Case cases[] = {
       {"clean, in time", false, 1000, 1000, "64"},
       {"clean, after 25 s", false, 25000, 30000, "BB8"},
-      {"failed, in time", true, 1000, Trainer::FailMark, "1388"},
-      {"failed, after 25 s", true, 25000, Trainer::FailMark, "1388"},
+      {"failed, in time", true, 1000, DrillPass::FailMark, "1388"},
+      {"failed, after 25 s", true, 25000, DrillPass::FailMark, "1388"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartLearning(Unit(0, Item("一", "a") + Item("丨", "b") + Item("丿", "c")));
     if (c.failedFirst) Type("z");
     AnswerRight(c.ms);
-    EXPECT_EQ(trainer->items.ItemTimes(0), c.time);
+    EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), c.time);
     EXPECT_STREQ(StoredTime(*trainer, 0), c.stored);
     EXPECT_EQ(trainer->Figures().TotalTime(), c.ms < 20000 ? c.ms : 0)
         << "a slow answer is never timed";
     if (c.failedFirst) {
       trainer->StartTraining();
-      EXPECT_EQ(trainer->items.PassOrder(0), 0) << "the failed item heads the next pass";
+      EXPECT_EQ(trainer->Pass().Items().PassOrder(0), 0) << "the failed item heads the next pass";
     }
   }
 }
 
 TEST_F(TrainerTest, ASecondPresentationInOnePassIsNeverTimedAgain) {
-  StartLearning(Unit(0, Item("一", "a") + Item("丨", "b")));
-  trainer->items.TailTrainItemsCount() = 4;
+  DocumentParts parts = Unit(0, Item("一", "a") + Item("丨", "b"));
+  parts.status = StatusWithPassSize("笔画", 4);
+  StartLearning(parts);
   trainer->StartTraining();
   AnswerRight(1000);
   AnswerRight(2000);
   ASSERT_EQ(ShownItem(), "一");
   AnswerRight(5000);
-  EXPECT_EQ(trainer->items.ItemTimes(0), 1000) << "clean, but presented a second time";
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 1000) << "clean, but presented a second time";
   Type("z");
   AnswerRight(500);
-  EXPECT_EQ(trainer->items.ItemTimes(1), Trainer::FailMark)
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(1), DrillPass::FailMark)
       << "a second presentation can still fail the item";
 }
 
 TEST_F(TrainerTest, TimesAreWeightedByTheCodeLength) {
   StartLearning(Unit(0, Item("一", "ab") + Item("丨", "c") + Item("丿", "d")));
   AnswerRight(1234);
-  EXPECT_EQ(trainer->items.ItemTimes(0), 863) << "1234 ms x 0.7 in single precision";
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 863) << "1234 ms x 0.7 in single precision";
   EXPECT_STREQ(StoredTime(*trainer, 0), "56");
   EXPECT_EQ(trainer->View().LabelAverageSpeed, "48/48");
   EXPECT_EQ(trainer->Figures().Grade(), 4);
 
   AnswerRight(3000);
-  EXPECT_EQ(trainer->items.ItemTimes(1), 3000);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(1), 3000);
   EXPECT_STREQ(StoredTime(*trainer, 1), "12c");
   EXPECT_EQ(trainer->Figures().TotalTime(), 4234);
   EXPECT_EQ(trainer->Figures().UnitTime(), 4234);
@@ -193,7 +194,7 @@ TEST_F(TrainerTest, SlowAndInstantAnswersChangeNoFigureWrongly) {
   StartLearning(Unit(0, Item("一", "a") + Item("丨", "b") + Item("丿", "c")));
   AnswerRight(25000);
   EXPECT_EQ(ShownItem(), "丨") << "an answer after 25 s is accepted";
-  EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 30000);
   EXPECT_STREQ(StoredTime(*trainer, 0), "BB8");
   EXPECT_EQ(trainer->Figures().TotalTime(), 0);
   EXPECT_EQ(trainer->View().LabelAverageSpeed, "0/0");
@@ -209,15 +210,16 @@ TEST_F(TrainerTest, AnswerAcrossMidnightIsTimedRight) {
   StartLearning(Unit(0, Item("一", "a") + Item("丨", "b")));
   clock.now = {"2024-05-02", 500};  // the time of day went from 10:00 to just after midnight
   AnswerRight(1500);
-  EXPECT_EQ(trainer->items.ItemTimes(0), 1500);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 1500);
   EXPECT_EQ(trainer->Figures().TotalTime(), 1500);
 }
 
 TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {
   std::string items;
   for (int i = 0; i < 25; ++i) items += Item("x" + std::to_string(i), "a");
-  StartLearning(Unit(0, items));
-  trainer->items.TailTrainItemsCount() = 25;
+  DocumentParts parts = Unit(0, items);
+  parts.status = StatusWithPassSize("笔画", 25);
+  StartLearning(parts);
   trainer->StartTraining();
   AnswerRight(1000);
   EXPECT_EQ(trainer->Speed().BestSpeed(), 0)

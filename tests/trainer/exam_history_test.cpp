@@ -230,7 +230,7 @@ TEST_F(TrainerTest, PageKeysOpenTurnAndCloseTheResultPanel) {
   EXPECT_EQ(trainer->Settings().WindowsLayout(), 1);
   trainer->FormKeyUp(vk::kReturn);
   EXPECT_FALSE(trainer->View().PanelTestResultVisible);
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
 }
 
 TEST_F(TrainerTest, ATestOfACodingRuleUnitIsRecordedUnderItsVariant) {

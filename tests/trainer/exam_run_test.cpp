@@ -31,16 +31,17 @@ std::vector<std::string> Pieces(const std::string& utf8Text) {
 }
 
 TEST_F(TrainerTest, TestSizeFollowsTheUnit) {
-  Create();
   struct Case {
     int items, expected;
   };
   const Case cases[] = {{30, 60},   {49, 98},   {50, 50},  {120, 120},
                         {399, 399}, {400, 300}, {450, 300}};
   for (const Case& c : cases) {
-    trainer->items.ItemCount() = c.items;
+    DocumentParts parts;
+    parts.libs = Library("笔画", 0, Words(c.items));
+    StartLearning(parts);
     EXPECT_EQ(trainer->DefaultTestSize(), c.expected) << c.items << " items";
-    EXPECT_EQ(trainer->items.TailTestItemsCount(), c.expected);
+    EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), c.expected);
   }
 }
 
@@ -55,7 +56,7 @@ TEST_F(TrainerTest, TestOfThirtyItemsListsThemTwiceInTheSameOrder) {
   EXPECT_EQ(trainer->View().LabelTestTime, "00:00:00")
       << "the timer starts at once, not at the next tick";
 
-  EXPECT_EQ(trainer->items.PassLength(), 60);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 60);
   const std::vector<std::string> pieces = Pieces(U(trainer->View().RichEditTest));
   ASSERT_EQ(pieces.size(), 60u);
   for (int i = 0; i < 30; ++i) EXPECT_EQ(pieces[i], pieces[i + 30]) << i;
@@ -113,10 +114,10 @@ TEST_F(TrainerTest, LibraryPanelStartsATestOfTheChosenUnitsVariant) {
   trainer->RadioButton0Click(FindLibraryButton(G("一基根字")));
   trainer->SpeedButton1Click();
   EXPECT_FALSE(trainer->View().PanelSelectLibsVisible);
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
   EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字　");
   EXPECT_EQ(U(trainer->View().LabelStatusName), "单元测试");
-  EXPECT_EQ(trainer->items.PassLength(), 4);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 4);
   EXPECT_EQ(Pieces(U(trainer->View().RichEditTest)).size(), 4u);
   EXPECT_TRUE(trainer->View().PanelTestVisible);
 }
@@ -145,7 +146,7 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
   StartLearning(parts);
   trainer->TimerClockTimer();
   trainer->FormKeyUp(vk::kReturn);
-  ASSERT_EQ(trainer->items.PassLength(), 20);
+  ASSERT_EQ(trainer->Pass().Items().PassLength(), 20);
   for (int i = 0; i < 20; ++i) {
     if (i < 3) Type("b");
     // Draws that would mix the retest's items if it were shuffled.
@@ -158,17 +159,17 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
             std::string::npos);
   EXPECT_EQ(trainer->Exam().RetestCount(), 3);
   EXPECT_TRUE(trainer->Exam().RetestPending());
-  EXPECT_EQ(trainer->items.PassLength(), 3);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 3);
   EXPECT_EQ(Pieces(U(trainer->View().RichEditTest)).size(), 3u);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(trainer->items.PassOrder(k), k) << "the failed items, in index order";
+    EXPECT_EQ(trainer->Pass().Items().PassOrder(k), k) << "the failed items, in index order";
   }
   EXPECT_FALSE(trainer->View().PanelTestResultVisible);
 
   Type("b");
   for (int i = 0; i < 3; ++i) AnswerRight(500);
   EXPECT_EQ(trainer->Exam().RetestCount(), 1);
-  EXPECT_EQ(trainer->items.PassLength(), 1);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 1);
 
   AnswerRight(500);
   EXPECT_EQ(trainer->Exam().RetestCount(), 0);
@@ -183,7 +184,7 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
 
   // Esc returns to training with a full set of rounds.
   trainer->FormKeyUp(vk::kEscape);
-  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
   EXPECT_FALSE(trainer->View().PanelTestResultVisible);
   EXPECT_EQ(trainer->View().InputPlace, DrillPlace::ItemPanel);
 }
@@ -227,9 +228,9 @@ TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {
     }
     StartLearning(parts);
     for (int i = 0; i < c.trainingAnswers; ++i) AnswerRight(200);
-    if (trainer->PassMode == 0) trainer->FormKeyUp(vk::kReturn);
-    ASSERT_EQ(trainer->PassMode, 1);
-    const int passLength = trainer->items.PassLength();
+    if (!trainer->Pass().Testing()) trainer->FormKeyUp(vk::kReturn);
+    ASSERT_EQ(trainer->Pass().Mode(), PassMode::Test);
+    const int passLength = trainer->Pass().Items().PassLength();
     AnswerRight(c.firstAnswerMs);
     for (int i = 1; i < passLength; ++i) AnswerRight(1000);
     const std::string report =

@@ -40,7 +40,8 @@ TEST_F(TrainerTest, SpaceOnAnEmptyInputFailsTheItemOnce) {
 
   AnswerRight(800);
   EXPECT_EQ(ShownItem(), "学");
-  EXPECT_EQ(trainer->items.ItemTimes(0), Trainer::FailMark) << "a hinted item is stored as failed";
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), DrillPass::FailMark)
+      << "a hinted item is stored as failed";
 
   // The keypad point hints whatever the box holds, and empties it.
   Type("a");
@@ -99,7 +100,7 @@ TEST_F(TrainerTest, AnAssociationAloneIsShownOnceHoweverOftenSpaceIsPressed) {
 TEST_F(TrainerTest, ATestHintJoinsTheAssociationToTheCodesAndLeavesTheMemoryPanesEmpty) {
   StartLearning(Unit(0, MemoryItem("一", "a", "", "横") + MemoryItem("丨", "i", "", "")));
   trainer->StartTest();
-  ASSERT_EQ(trainer->PassMode, 1);
+  ASSERT_EQ(trainer->Pass().Mode(), PassMode::Test);
   // The test order may put either item first.
   const bool withAssociation = ShownItem() == "一";
   TypeSpace();
@@ -206,7 +207,7 @@ TEST_F(TrainerTest, LeavingTheLookupBoxReturnsToARunningTest) {
   trainer->EditLookupExit();
   EXPECT_TRUE(trainer->View().PanelTestVisible);
   EXPECT_EQ(trainer->View().InputPlace, DrillPlace::TestPane);
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
 }
 
 }  // namespace

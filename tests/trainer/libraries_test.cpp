@@ -20,13 +20,13 @@ TEST_F(TrainerTest, ItemTimesReadEitherLetterCase) {
                        Item("一", "a", "bb8") + Item("丨", "b", "BB8") + Item("丿", "c", "1388") +
                            Item("乙", "d", "7FFFFFFF") + Item("丶", "e", "-5"));
   StartLearning(parts);
-  EXPECT_EQ(trainer->items.ItemCount(), 5);
-  EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
-  EXPECT_EQ(trainer->items.ItemTimes(1), 30000);
-  EXPECT_EQ(trainer->items.ItemTimes(2), 50000) << "a stored failure comes back as 50000";
+  EXPECT_EQ(trainer->Pass().Items().ItemCount(), 5);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 30000);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(1), 30000);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(2), 50000) << "a stored failure comes back as 50000";
   // Damaged times stay inside what the drill stores: a huge one reads as an untimed item.
-  EXPECT_EQ(trainer->items.ItemTimes(3), 50000);
-  EXPECT_EQ(trainer->items.ItemTimes(4), 0);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(3), 50000);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(4), 0);
 }
 
 TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
@@ -39,11 +39,11 @@ TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   EXPECT_STREQ(lib.attribute("Used").value(), "1");
   EXPECT_STREQ(lib.first_child().attribute("t").value(), "BB8");
   EXPECT_STREQ(lib.first_child().next_sibling().attribute("t").value(), "FFE");
-  EXPECT_EQ(trainer->items.ItemTimes(0), 30000);
-  EXPECT_EQ(trainer->items.ItemTimes(1), 40940);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 30000);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(1), 40940);
   for (int i = 0; i < 40; ++i) {
-    EXPECT_GE(trainer->items.ItemTimes(i), 30000);
-    EXPECT_LE(trainer->items.ItemTimes(i), 40940);
+    EXPECT_GE(trainer->Pass().Items().ItemTimes(i), 30000);
+    EXPECT_LE(trainer->Pass().Items().ItemTimes(i), 40940);
   }
 
   // A second opening changes no time.
@@ -55,7 +55,7 @@ TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   // A library without Used keeps its stored times.
   NameUnitInStatus(G("副根"));
   ASSERT_TRUE(trainer->SelectLibraryByName());
-  EXPECT_EQ(trainer->items.ItemTimes(0), 0);
+  EXPECT_EQ(trainer->Pass().Items().ItemTimes(0), 0);
   EXPECT_FALSE(trainer->Records().Definition().attribute("Used"));
 }
 
@@ -72,13 +72,15 @@ TEST_F(TrainerTest, FirstUseInAStatusCreatesARecordWithDefaults) {
             "LibName=笔画 UnitTime=0 RecordSpeed=0 Score=0 WrongCount=0 RightCount=0 TestCount=0 "
             "LastSavePos=0 "
             "RoundCount=1 TailTrainMaxTimes=3 TailTestItemsCount=120 TailTrainItemsCount=40 ");
-  EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 3) << "three rounds, not the five set at creation";
-  EXPECT_EQ(trainer->items.TailRoundsLeft(), 3) << "the first training cycle runs three rounds";
+  EXPECT_EQ(trainer->Pass().Items().TailTrainMaxTimes(), 3)
+      << "three rounds, not the five set at creation";
+  EXPECT_EQ(trainer->Pass().Items().TailRoundsLeft(), 3)
+      << "the first training cycle runs three rounds";
 
   // A stored size is kept on the next opening.
   trainer->Records().Record().attribute("TailTrainItemsCount").set_value("11");
   ASSERT_TRUE(trainer->OpenCurrentLibrary());
-  EXPECT_EQ(trainer->items.TailTrainItemsCount(), 11);
+  EXPECT_EQ(trainer->Pass().Items().TailTrainItemsCount(), 11);
 }
 
 TEST_F(TrainerTest, StatusWithoutLibraryNameOpensTheFirstUnit) {
@@ -98,7 +100,7 @@ TEST_F(TrainerTest, OversizedLibraryOpensItsFirst50000ItemsAndSaysSoOnce) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, items);
   StartLearning(parts);
-  EXPECT_EQ(trainer->items.ItemCount(), 50000);
+  EXPECT_EQ(trainer->Pass().Items().ItemCount(), 50000);
   EXPECT_EQ(host.messages,
             std::vector<std::string>{"单元库“笔画”超过 50000 个字词，只打开前 50000 个。"});
   ASSERT_TRUE(trainer->OpenCurrentLibrary());
@@ -138,7 +140,7 @@ TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
   EXPECT_TRUE(trainer->View().KeyPreview);
   EXPECT_EQ(U(trainer->View().LabelLibName), "二字词");
   EXPECT_EQ(trainer->Records().UnitNo(), 24);
-  EXPECT_EQ(trainer->items.ItemCount(), 20);
+  EXPECT_EQ(trainer->Pass().Items().ItemCount(), 20);
   EXPECT_EQ(trainer->View().LabelCount, "20");
   EXPECT_NE(SavedDocument().find("<Train LibName=\"二字词\""), std::string::npos)
       << "the switch is saved at once";

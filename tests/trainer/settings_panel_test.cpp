@@ -84,9 +84,9 @@ TEST_F(TrainerTest, ConfirmingStoresThePassCountAtOnceAndTheRestWithTheNextSave)
   EXPECT_STREQ(trainer->Document().Root().attribute("HotKey").value(), "119");
 
   // A running test is given up for a training pass of the new size and rounds.
-  EXPECT_EQ(trainer->PassMode, 0);
-  EXPECT_EQ(trainer->items.PassLength(), 15);
-  EXPECT_EQ(trainer->items.TailRoundsLeft(), 4);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 15);
+  EXPECT_EQ(trainer->Pass().Items().TailRoundsLeft(), 4);
   EXPECT_FALSE(trainer->View().PanelSetupVisible);
   EXPECT_TRUE(trainer->View().PanelTextVisible);
   EXPECT_TRUE(trainer->View().PanelMainEnabled);
@@ -123,7 +123,7 @@ TEST_F(TrainerTest, TheDisplayCaseSetsTheLettersFacesAndSizes) {
 
 TEST_F(TrainerTest, CancelKeepsATypedHotKeyRegisteredAndChangesNothingElse) {
   StartLearning(UnitOf(45));
-  const std::int32_t rounds = trainer->items.TailTrainMaxTimes();
+  const std::int32_t rounds = trainer->Pass().Items().TailTrainMaxTimes();
   trainer->SpeedButtonSetupClick();
   trainer->ChooseDisplayType(1);
   trainer->EditTailTrainRounds(rounds + 5);
@@ -132,7 +132,7 @@ TEST_F(TrainerTest, CancelKeepsATypedHotKeyRegisteredAndChangesNothingElse) {
   EXPECT_TRUE(host.hotKeyRegistered);
   EXPECT_EQ(trainer->Settings().HotKey(), kCtrl | vk::kF9);
   EXPECT_EQ(trainer->Settings().DisplayType(), 0);
-  EXPECT_EQ(trainer->items.TailTrainMaxTimes(), rounds);
+  EXPECT_EQ(trainer->Pass().Items().TailTrainMaxTimes(), rounds);
   EXPECT_FALSE(trainer->View().PanelSetupVisible);
   EXPECT_TRUE(trainer->View().KeyPreview);
   trainer->StoreSettings();

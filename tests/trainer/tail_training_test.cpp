@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::int32_t> PassOrder(const Trainer& t, int count) {
   std::vector<std::int32_t> order;
-  for (int k = 0; k < count; ++k) order.push_back(t.items.PassOrder(k));
+  for (int k = 0; k < count; ++k) order.push_back(t.Pass().Items().PassOrder(k));
   return order;
 }
 
@@ -23,19 +23,19 @@ std::string ItemsWithTimes(const std::vector<std::string>& hexTimes) {
 TEST_F(TrainerTest, PassTakesTheSlowestItemsWithTiesInIndexOrder) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, ItemsWithTimes({"a", "1e", "1e", "5", "1e", "1388", "0"}));
+  parts.status = StatusWithPassSize("笔画", 4);
   StartLearning(parts);
-  trainer->items.TailTrainItemsCount() = 4;
   trainer->StartTraining();
   EXPECT_EQ(PassOrder(*trainer, 4), (std::vector<std::int32_t>{5, 1, 2, 4}))
       << "the failed item first, then equal times in index order";
-  EXPECT_EQ(trainer->items.PassLength(), 4);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 4);
 }
 
 TEST_F(TrainerTest, ShuffleOfAPassLongerThanTheLibraryWrapsAround) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, ItemsWithTimes(std::vector<std::string>(10, "64")));
+  parts.status = StatusWithPassSize("笔画", 20);
   StartLearning(parts);
-  trainer->items.TailTrainItemsCount() = 20;
   random.script = {15, 3};
   random.bounds.clear();
   trainer->StartTraining();
@@ -59,32 +59,34 @@ TEST_F(TrainerTest, RoundsCountDownAndTheLastHandsOverToTheTest) {
   EXPECT_EQ(trainer->View().LabelRoundCount, "2/3/1");
   EXPECT_EQ(U(trainer->View().SpeedButtonTrain), "单元测试");
   for (int round = 1; round <= 3; ++round) {
-    EXPECT_EQ(trainer->PassMode, 0) << round;
+    EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training) << round;
     AnswerRight(700);
     AnswerRight(700);
   }
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
   EXPECT_EQ(U(trainer->View().LabelStatusName), "单元测试");
   EXPECT_EQ(U(trainer->View().SpeedButtonTrain), "单元训练");
-  EXPECT_EQ(trainer->items.PassLength(), 4) << "a test of a small unit presents each item twice";
-  EXPECT_EQ(trainer->items.RoundCount(), 4);
-  EXPECT_EQ(trainer->items.TailRoundsLeft(), 0);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 4)
+      << "a test of a small unit presents each item twice";
+  EXPECT_EQ(trainer->Pass().Items().RoundCount(), 4);
+  EXPECT_EQ(trainer->Pass().Items().TailRoundsLeft(), 0);
   EXPECT_TRUE(trainer->View().PanelTestInfoVisible);
 
   // A failed item is retested at once, alone; a clean retest shows the history, and Esc
   // hands back to training.
   Type("b");
   for (int i = 0; i < 4; ++i) AnswerRight(700);
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
   EXPECT_TRUE(trainer->Exam().RetestPending());
-  EXPECT_EQ(trainer->items.PassLength(), 1);
-  EXPECT_GE(trainer->items.ItemTimes(trainer->items.PassOrder(0)), 50000) << "the failed item";
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 1);
+  EXPECT_GE(trainer->Pass().Items().ItemTimes(trainer->Pass().Items().PassOrder(0)), 50000)
+      << "the failed item";
   AnswerRight(700);
   EXPECT_FALSE(trainer->Exam().RetestPending());
   EXPECT_TRUE(trainer->View().PanelTestResultVisible);
   trainer->FormKeyUp(vk::kEscape);
-  EXPECT_EQ(trainer->PassMode, 0);
-  EXPECT_EQ(trainer->items.TailRoundsLeft(), 3);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
+  EXPECT_EQ(trainer->Pass().Items().TailRoundsLeft(), 3);
 }
 
 TEST_F(TrainerTest, TrainTestButtonAndEnterSwitchPasses) {
@@ -92,12 +94,12 @@ TEST_F(TrainerTest, TrainTestButtonAndEnterSwitchPasses) {
   parts.libs = Library("笔画", 0, ItemsWithTimes({"64", "64", "64"}));
   StartLearning(parts);
   trainer->FormKeyUp(vk::kReturn);
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
   trainer->SpeedButtonTrainClick();
-  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
   EXPECT_EQ(U(trainer->View().LabelStatusName), "单元训练");
   trainer->SpeedButtonTrainClick();
-  EXPECT_EQ(trainer->PassMode, 1);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test);
 }
 
 TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
@@ -109,14 +111,14 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
   const pugi::xml_node trainingRecord = trainer->Records().Record();
   trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字　");
-  EXPECT_EQ(trainer->items.ItemCount(), 3);
+  EXPECT_EQ(trainer->Pass().Items().ItemCount(), 3);
   EXPECT_EQ(trainer->Records().PairedRecord(), trainingRecord);
   EXPECT_NE(trainer->Records().Record(), trainingRecord);
 
   trainer->SpeedButtonTrainClick();
   EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
   EXPECT_EQ(trainer->Records().Record(), trainingRecord);
-  EXPECT_EQ(trainer->items.ItemCount(), 2);
+  EXPECT_EQ(trainer->Pass().Items().ItemCount(), 2);
 }
 
 // One unit numbered libNo whose record holds the answers and the tail pass size given.
@@ -134,11 +136,13 @@ DocumentParts UnitWithRecord(int libNo, int right, int wrong, int passSize) {
 }
 
 TEST_F(TrainerTest, DefaultTailTrainCountFollowsTheLibrarySize) {
-  Create();
   const std::pair<int, int> cases[] = {{14, 14},  {15, 7},    {99, 49},   {100, 33},  {299, 99},
                                        {300, 75}, {499, 124}, {500, 200}, {3000, 200}};
   for (const auto& [items, expected] : cases) {
-    trainer->items.ItemCount() = items;
+    DocumentParts parts;
+    parts.libs = Library("笔画", 0, ItemsWithTimes(std::vector<std::string>(items, "64")));
+    StartLearning(parts);
+    EXPECT_EQ(trainer->Pass().Items().TailTrainItemsCount(), expected) << "a new record's size";
     EXPECT_EQ(trainer->DefaultTailTrainCount(), expected) << items;
   }
   StartLearning(UnitWithRecord(200, 0, 0, 20));

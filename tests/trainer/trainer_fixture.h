@@ -40,6 +40,15 @@ struct DocumentParts {
   std::string status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"/>";
 };
 
+// The status naming `unit`, whose record asks for training passes of `passSize` presentations.
+inline std::string StatusWithPassSize(const std::string& unit, int passSize) {
+  return "<Train LibName=\"" + unit + "\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"" + unit +
+         "\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
+         "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
+         "TailTrainItemsCount=\"" +
+         std::to_string(passSize) + "\"/></Train>";
+}
+
 inline std::string DocumentXml(const DocumentParts& parts) {
   return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<User " + parts.rootAttributes +
          "><Libs>" + parts.libs + "</Libs>" + parts.status + "</User>";

@@ -116,9 +116,9 @@ class TrainerWindowTest : public QObject {
     // The key that ended the splash was pressed on the launcher; only its release comes here.
     QTest::sendKeyEvent(QTest::Release, p.main->EditInput, Qt::Key_Return, QString(),
                         Qt::NoModifier);
-    QCOMPARE(p.main->Core().PassMode, 0);
+    QVERIFY(!p.main->Core().Pass().Testing());
     QTest::keyClick(p.main->EditInput, Qt::Key_Return);
-    QCOMPARE(p.main->Core().PassMode, 1);
+    QVERIFY(p.main->Core().Pass().Testing());
     QCOMPARE(p.main->LabelStatusName->text(), QStringLiteral("单元测试"));
     QCOMPARE(p.main->SpeedButtonTrain->text(), QStringLiteral("单元训练"));
   }

@@ -152,17 +152,17 @@ TEST_F(UnitRecordsTest, LeavingAUnitLeavesBothOfItsRecordsAlone) {
 TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   StartLearning(CodingRuleUnit());
   trainer->FormKeyUp(vk::kReturn);
-  ASSERT_EQ(trainer->PassMode, 1);
+  ASSERT_EQ(trainer->Pass().Mode(), PassMode::Test);
   trainer->SpeedButtonSetupClick();
   trainer->EditTailTrainRounds(7);
   trainer->EditTailTrainItemsCount(2);
   trainer->SpeedButton3Click();
-  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
   EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
   EXPECT_STREQ(trainer->Records().Record().attribute("TailTrainMaxTimes").value(), "7")
       << "written at once";
-  EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
-  EXPECT_EQ(trainer->items.PassLength(), 2);
+  EXPECT_EQ(trainer->Pass().Items().TailTrainMaxTimes(), 7);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 2);
   EXPECT_EQ(trainer->View().LabelRoundCount, "2/7/1");
 
   // The panel opened during the next test shows them; the test and the way back keep them.
@@ -172,8 +172,8 @@ TEST_F(UnitRecordsTest, SettingsConfirmedDuringATestStickToTheUnit) {
   EXPECT_EQ(trainer->View().CSpinEditTailTrainItemsCount, 2);
   trainer->SpeedButton5Click();
   trainer->FormKeyUp(vk::kEscape);
-  EXPECT_EQ(trainer->items.TailTrainMaxTimes(), 7);
-  EXPECT_EQ(trainer->items.PassLength(), 2);
+  EXPECT_EQ(trainer->Pass().Items().TailTrainMaxTimes(), 7);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 2);
   Quit();
   EXPECT_EQ(Saved("一基根字", "TailTrainMaxTimes"), "7");
   EXPECT_EQ(Saved("一基根字", "TailTrainItemsCount"), "2");
@@ -216,16 +216,16 @@ TEST_F(UnitRecordsTest, TheCountCommandSizesTheTestOfItsUnitOnly) {
     } else {
       trainer->FormKeyUp(vk::kReturn);
     }
-    EXPECT_EQ(trainer->PassMode, 1) << s.what;
-    EXPECT_EQ(trainer->items.PassLength(), s.passLength) << s.what;
+    EXPECT_EQ(trainer->Pass().Mode(), PassMode::Test) << s.what;
+    EXPECT_EQ(trainer->Pass().Items().PassLength(), s.passLength) << s.what;
   }
   // A size below 20 is refused and sizes nothing.
   trainer->FormKeyUp(vk::kEscape);
   Command(":c 5");
-  EXPECT_EQ(trainer->PassMode, 0);
+  EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
   trainer->SetInputText("");
   trainer->FormKeyUp(vk::kReturn);
-  EXPECT_EQ(trainer->items.PassLength(), 20);
+  EXPECT_EQ(trainer->Pass().Items().PassLength(), 20);
 }
 
 TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
@@ -243,7 +243,7 @@ TEST_F(UnitRecordsTest, AnUnfinishedRetestStaysWithItsUnit) {
     Open("副根", fromTestButton);
     if (!fromTestButton) trainer->FormKeyUp(vk::kReturn);
     EXPECT_FALSE(trainer->Exam().RetestPending());
-    EXPECT_EQ(trainer->items.PassLength(), 6) << "a full test of 副根";
+    EXPECT_EQ(trainer->Pass().Items().PassLength(), 6) << "a full test of 副根";
     for (int i = 0; i < 6; ++i) AnswerRight(700);
     EXPECT_STREQ(trainer->Records().Record().attribute("TestCount").value(), "1")
         << "and it is recorded";
@@ -277,7 +277,7 @@ TEST_F(UnitRecordsTest, ClosingTheReportOfAFinishedTestReturnsToTraining) {
     if (way.training) {
       EXPECT_FALSE(trainer->View().PanelTestVisible);
       EXPECT_FALSE(trainer->View().PanelTestInfoVisible);
-      EXPECT_EQ(trainer->PassMode, 0);
+      EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);
       EXPECT_EQ(U(trainer->View().LabelStatusName), "单元训练");
       EXPECT_EQ(U(trainer->View().LabelLibName), "一基根字");
       EXPECT_EQ(trainer->View().LabelThisTime, "00:00:00");
@@ -314,7 +314,7 @@ TEST_F(UnitRecordsTest, ATrainingRoundThatResumesARetestShowsItsFigures) {
   AnswerRight(1000);
   AnswerRight(1000);
   ASSERT_TRUE(trainer->Exam().RetestPending()) << "the round's end resumed the retest";
-  ASSERT_EQ(trainer->PassMode, 1);
+  ASSERT_EQ(trainer->Pass().Mode(), PassMode::Test);
   EXPECT_EQ(trainer->View().LabelTotalTime, ClockText(trainer->Figures().TotalTime()));
   EXPECT_EQ(trainer->View().LabelUnitTime, ClockText(trainer->Figures().UnitTime()));
 }

@@ -36,7 +36,7 @@ void Trainer::RunCommand(std::string_view inputText) {
     RestoreUnitRecords();
   } else if (command == ":SHOWLIST") {
     // The list follows from the next pass start.
-    ShowListFlag = !ShowListFlag;
+    pass_.ToggleList();
   } else if (command == ":RESIZE") {
     CycleWindowLayout();
   } else if (command == ":MODIFYHELP") {
@@ -61,8 +61,8 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
     return true;
   }
   // -1 stands for the whole library.
-  const std::int32_t count = *number == -1 ? items.ItemCount() : *number;
-  if (count < 20 || count > LongestPass) {
+  const std::int32_t count = *number == -1 ? pass_.Items().ItemCount() : *number;
+  if (count < 20 || count > DrillPass::LongestPass) {
     const std::string& notice = count < 20 ? Texts().TestCountTooSmall : Texts().TestCountTooLarge;
     if (count < 20) exam_.AskSize(count);
     view.RichEditTest = "\n\n\n\n\t\t" + Texts().IdeographicSpace + notice;
@@ -74,7 +74,7 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
   }
   // From now on every unit without a stored test size takes this one.
   exam_.AskSize(count);
-  items.TailTestItemsCount() = DefaultTestSize();
+  pass_.SetTestSize(DefaultTestSize());
   StartTest();
   return true;
 }

@@ -83,10 +83,7 @@ void Trainer::StoreSettings() {
   records_.StoreUnitTime(figures_.UnitTime());
 
   SetAttribute(records_.Record(), "RecordSpeed", figures_.RecordSpeed());
-  SetAttribute(records_.Record(), "RoundCount", items.RoundCount());
-  SetAttribute(records_.Record(), "TailTrainItemsCount", items.TailTrainItemsCount());
-  SetAttribute(records_.Record(), "TailTestItemsCount", items.TailTestItemsCount());
-  SetAttribute(records_.Record(), "TailTrainMaxTimes", items.TailTrainMaxTimes());
+  pass_.WriteCounters(records_.Record());
 }
 
 bool Trainer::DumpUserDocument() {

@@ -22,15 +22,6 @@ std::int32_t Utf16Length(std::string_view text) {
   return units;
 }
 
-// An item's right or wrong count; a missing one is added as "0", an unreadable one counts 0.
-std::int32_t ItemCounter(pugi::xml_node item, const char* name) {
-  if (!item.attribute(name)) {
-    SetAttribute(item, name, "0");
-    return 0;
-  }
-  return OptionalInt(item, name).value_or(0);
-}
-
 // True when the answer equals one of the space-separated codes.
 bool IsOneOfCodes(std::string_view answer, std::string_view codes) {
   for (std::size_t pos = codes.find(answer); pos != std::string_view::npos;
@@ -42,47 +33,31 @@ bool IsOneOfCodes(std::string_view answer, std::string_view codes) {
   return false;
 }
 
-// Short codes are typed faster, so their times are scaled down to compare with full codes.
-float CodeLengthWeight(std::size_t captionLength) {
-  switch (captionLength) {
-    case 2:
-      return 0.7f;
-    case 3:
-      return 0.5f;
-    case 4:
-      return 0.3f;
-    default:
-      return 1.0f;
-  }
-}
-
 }  // namespace
 
 void Trainer::SetInputText(std::string_view text) { view.EditInput = InDisplayCase(text); }
 
 bool Trainer::PassRunning() const {
+  const ItemTable& items = pass_.Items();
   return items.ItemCount() > 0 && items.PassPos() >= 0 && records_.Item() && !exam_.Finished();
 }
 
 void Trainer::NextItem() {
-  if (items.ItemCount() <= 0) return;
-  const std::int32_t passPos = ++items.PassPos();
+  if (pass_.Items().ItemCount() <= 0) return;
+  const pugi::xml_node item = pass_.Advance();
+  const std::int32_t passPos = pass_.Items().PassPos();
   ScrollTestPane();
-  records_.PresentItem(itemNodes_[static_cast<std::size_t>(items.ItemAt(passPos))]);
+  records_.PresentItem(item);
   view.RichEditC = RequiredText(records_.Item(), "c");
   view.RichEditCColour = ItemColour::Normal;
-  itemChars_ = records_.UnitNo() < 20 ? 1 : Utf16Length(view.RichEditC);
   SetExpectedCode();
-  view.LabelProcess = DecimalText(passPos + 1) + "/" + DecimalText(items.PassLength());
-  ItemRight = ItemCounter(records_.Item(), "r");
-  ItemWrong = ItemCounter(records_.Item(), "w");
+  view.LabelProcess = DecimalText(passPos + 1) + "/" + DecimalText(pass_.Items().PassLength());
   view.PanelMVisible = false;
   view.RichEditAssociate.clear();
   view.EditInput.clear();
   host_.FocusInput();
-  if (ShowListFlag) view.ListBox1Selected = passPos;
-  ItemClean = true;
-  ItemStartMs = clock_.MonotonicMs();
+  if (pass_.ListShown()) view.ListBox1Selected = passPos;
+  pass_.Present(records_.UnitNo() < 20 ? 1 : Utf16Length(view.RichEditC), clock_.MonotonicMs());
 }
 
 void Trainer::SetExpectedCode() {
@@ -102,39 +77,40 @@ bool Trainer::CheckAnswer() {
   if (answer.empty() || !PassRunning()) return false;
 
   if (!IsOneOfCodes(answer, TrimBlanks(view.EditM))) {
-    if (ItemClean) {
+    if (const std::optional<std::int32_t> wrong = pass_.Fail()) {
       view.RichEditCColour = ItemColour::Failed;
-      SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
+      SetAttribute(records_.Item(), "w", *wrong);
       figures_.CountWrong();
       speed_.CountError();
     }
     host_.RestartPromptTimer();
     view.EditInput.clear();
-    ItemClean = false;
     RefreshStatusLabels();
     return false;
   }
 
   view.PanelMVisible = false;
   view.RichEditAssociate.clear();
-  const std::int64_t elapsed = clock_.MonotonicMs() - ItemStartMs;
-  StoreItemTime(elapsed);
-  if (elapsed < AnswerTimeLimitMs) CountTimedAnswer(elapsed);
+  const std::int64_t elapsed = pass_.ElapsedMs(clock_.MonotonicMs());
+  if (const std::optional<std::int32_t> time = pass_.StoreTime(elapsed, view.PanelMCaption.size()))
+    SetAttribute(records_.Item(), "t", LowerHexText(static_cast<std::uint32_t>(*time / 10)));
+  if (elapsed < DrillPass::AnswerTimeLimitMs) CountTimedAnswer(elapsed);
+  const ItemTable& items = pass_.Items();
   speed_.CloseWindowAt(items.PassPos());
   if (view.LabelStatusName == Texts().StatusTest) MarkTestItem();
   changes_.Mark();
   view.RichEditCColour = ItemColour::Normal;
   const std::int32_t passPos = items.PassPos();
-  if (PassMode == 0) {
+  if (!pass_.Testing()) {
     view.LabelRoundCount = DecimalText(items.PassLength() - passPos - 1) + "/" +
                            DecimalText(items.TailRoundsLeft()) + "/" +
                            DecimalText(items.RoundCount());
   } else {
     view.LabelRoundCount = DecimalText(items.PassLength() - passPos) + "/0/0";
   }
-  if (ItemClean) {
+  if (const std::optional<std::int32_t> right = pass_.CountRight()) {
     figures_.CountRight();
-    SetAttribute(records_.Item(), "r", SaturatingAdd(ItemRight, 1));
+    SetAttribute(records_.Item(), "r", *right);
   }
   // An item with several codes: the prompt line shows them all after the answer.
   if (view.PanelMCaption.find(' ') != std::string::npos) {
@@ -146,7 +122,7 @@ bool Trainer::CheckAnswer() {
   view.RichEditExample.clear();
 
   if (passPos == items.PassLength() - 1) {
-    const bool testPass = PassMode == 1;
+    const bool testPass = pass_.Testing();
     EndPass();
     // A test's failures are retested at once, and the retest keeps its own figures on show;
     // a training round that hands over to a waiting retest shows its figures as every round.
@@ -158,38 +134,20 @@ bool Trainer::CheckAnswer() {
   return true;
 }
 
-void Trainer::StoreItemTime(std::int64_t elapsed) {
-  const std::int32_t passPos = items.PassPos();
-  std::int32_t& time = items.ItemTimes(items.ItemAt(passPos));
-  if (!ItemClean) {
-    time = FailMark;
-  } else if (elapsed < AnswerTimeLimitMs) {
-    if (time >= 50000) --time;
-    // A second presentation in the same pass is never timed again.
-    if (time < 50000 && passPos < items.ItemCount()) {
-      time = static_cast<std::int32_t>(static_cast<float>(elapsed) *
-                                       CodeLengthWeight(view.PanelMCaption.size()));
-    }
-  } else {
-    return;
-  }
-  SetAttribute(records_.Item(), "t", LowerHexText(static_cast<std::uint32_t>(time / 10)));
-}
-
 void Trainer::CountTimedAnswer(std::int64_t elapsed) {
   const auto ms = static_cast<std::int32_t>(elapsed);
   figures_.AddAnswerTime(ms);
-  speed_.CountTimedAnswer(ms, itemChars_);
+  speed_.CountTimedAnswer(ms, pass_.ItemChars());
   const std::int32_t speed = speed_.AverageSpeed();
   figures_.NoteSpeed(speed);
   view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(figures_.RecordSpeed());
 }
 
 void Trainer::EndPass() {
-  SaturatingAdd(items.RoundCount(), 1);
-  if (PassMode != 0) {
+  const bool cycleEnded = pass_.EndRound();
+  if (pass_.Testing()) {
     EndTestPass();
-  } else if (SaturatingAdd(items.TailRoundsLeft(), -1) == 0) {
+  } else if (cycleEnded) {
     StartTest();
   } else {
     StartTraining();
@@ -197,7 +155,7 @@ void Trainer::EndPass() {
 }
 
 void Trainer::ShowNoPass() {
-  items.PassPos() = -1;
+  pass_.Rewind();
   records_.PresentItem({});
   view.RichEditC.clear();
   view.EditM.clear();

@@ -1,4 +1,4 @@
-// The unit test pass: the drill with PassMode 1, its own size rule, the test text laid out in
+// The unit test pass: the drill in its test mode, its own size rule, the test text laid out in
 // the test pane, and retests of the failed items until a pass has none.
 
 #include <algorithm>
@@ -28,14 +28,12 @@ void Trainer::StartTest() {
   view.SpeedButtonTrain = Texts().StatusTraining;
   speed_.StartThisTime();
   view.LabelThisTime = ClockText(speed_.ThisTimeMs());
-  PassMode = 1;
+  // The next training starts with a full set of rounds.
+  pass_.Begin(PassMode::Test);
   view.InputPlace = DrillPlace::TestPane;
   view.PanelTestResultVisible = false;
-  items.PassPos() = 0;
   speed_.StartRun();
-  // The next training starts with a full set of rounds.
-  items.TailRoundsLeft() = 0;
-  if (items.ItemCount() <= 0) {
+  if (pass_.Items().ItemCount() <= 0) {
     ShowNoPass();
     return;
   }
@@ -43,29 +41,28 @@ void Trainer::StartTest() {
   const TestPaneLayout pane = host_.MeasureTestPane(view.RichEditTest, 0);
   const std::int32_t pageLines = std::max(TestPageLines(pane), 1);
   view.PanelPage = PageText(pane.caretLine / pageLines + 1, pane.lineCount / pageLines + 1);
-  items.PassPos() = -1;
+  pass_.Rewind();
   NextItem();
   view.PanelTestVisible = true;
-  view.LabelRoundCount = DecimalText(items.PassLength() - items.PassPos()) + "/0/0";
+  view.LabelRoundCount = DecimalText(pass_.Items().PassLength() - pass_.Items().PassPos()) + "/0/0";
   host_.FocusInput();
 }
 
-void Trainer::PrepareTestPass() {
-  items.PassLength() = exam_.BeginPass(items.TailTestItemsCount());
+std::int32_t Trainer::PrepareTestPass() {
   view.LabelStatusName = Texts().StatusTest;
   view.PanelTestInfoVisible = true;
+  return exam_.BeginPass(pass_.Items().TailTestItemsCount());
 }
 
 void Trainer::LayOutTestText() {
   // Long words are told apart by a wider gap.
   std::string separator =
       records_.UnitNo() == 51 || records_.UnitNo() == 206 ? Texts().IdeographicSpace + " " : " ";
-  const std::int32_t passLength = items.PassLength();
+  const std::int32_t passLength = pass_.Items().PassLength();
   std::vector<std::string> pieces;
   pieces.reserve(static_cast<std::size_t>(std::max(passLength, 0)));
   for (std::int32_t l = 0; l < passLength; ++l) {
-    const std::string_view text =
-        itemNodes_[static_cast<std::size_t>(items.ItemAt(l))].attribute("c").value();
+    const std::string_view text = pass_.ItemAt(l).attribute("c").value();
     pieces.push_back(records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text));
   }
   view.RichEditTestMarks.clear();
@@ -95,13 +92,14 @@ std::string Trainer::RandomRootPiece(std::string_view itemText) {
 }
 
 std::int32_t Trainer::DefaultTestSize() {
-  const std::int32_t size = exam_.SizeFor(items.ItemCount());
-  items.TailTestItemsCount() = size;
+  const std::int32_t size = exam_.SizeFor(pass_.Items().ItemCount());
+  pass_.SetTestSize(size);
   return size;
 }
 
 void Trainer::MarkTestItem() {
-  if (const std::optional<TestMark> mark = exam_.MarkAnswer(items.PassPos(), !ItemClean)) {
+  if (const std::optional<TestMark> mark =
+          exam_.MarkAnswer(pass_.Items().PassPos(), !pass_.Clean())) {
     view.RichEditTestMarks.push_back(*mark);
   }
 }
@@ -114,7 +112,7 @@ std::int32_t Trainer::TestPageLines(const TestPaneLayout& pane) const {
 }
 
 void Trainer::ScrollTestPane() {
-  if (PassMode != 1 || !exam_.HasText()) return;
+  if (!pass_.Testing() || !exam_.HasText()) return;
   const TestPaneLayout pane = host_.MeasureTestPane(view.RichEditTest, exam_.CaretPos());
   const std::int32_t pageLines = TestPageLines(pane);
   // A page of one line or none cannot turn: the last line of one page is the first of the next.
@@ -126,8 +124,8 @@ void Trainer::ScrollTestPane() {
 }
 
 void Trainer::EndTestPass() {
-  if (exam_.IsFullPass(items.PassLength()))
-    RecordTestResult(speed_.Measures(exam_.StartMs(), items.PassLength()));
+  const std::int32_t passLength = pass_.Items().PassLength();
+  if (exam_.IsFullPass(passLength)) RecordTestResult(speed_.Measures(exam_.StartMs(), passLength));
   if (exam_.EndPass(speed_.ErrorCount())) {
     StartTest();
     return;

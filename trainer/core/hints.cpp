@@ -14,19 +14,18 @@ void Trainer::ShowHint(std::int32_t key) {
   host_.StartPromptTimer();
   // In a test the memory panes stay empty; the association, if any, joins the codes instead.
   const pugi::xml_attribute association = records_.Item().attribute("a");
-  view.RichEditMVisible = PassMode == 1 && association;
+  view.RichEditMVisible = pass_.Testing() && association;
   if (view.RichEditMVisible) {
     view.RichEditM = records_.UnitNo() < 0 ? view.EditM : view.EditM + " " + association.value();
   }
   view.PanelMVisible = true;
   ShowMemoryHints();
   // A hint fails the item like a wrong answer, but is no error of the pass.
-  if (ItemClean) {
+  if (const std::optional<std::int32_t> wrong = pass_.Fail()) {
     figures_.CountWrong();
-    SetAttribute(records_.Item(), "w", SaturatingAdd(ItemWrong, 1));
+    SetAttribute(records_.Item(), "w", *wrong);
     view.RichEditCColour = ItemColour::Failed;
   }
-  ItemClean = false;
   if (key == vk::kDecimal) {
     view.EditInput.clear();
   } else {
@@ -35,7 +34,7 @@ void Trainer::ShowHint(std::int32_t key) {
 }
 
 void Trainer::ShowMemoryHints() {
-  if (PassMode == 1) return;
+  if (pass_.Testing()) return;
   const pugi::xml_attribute shape = records_.Item().attribute("s");
   const pugi::xml_attribute association = records_.Item().attribute("a");
   // Codes are letters, so the caption's second byte is its second character. Read as shown:

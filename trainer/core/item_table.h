@@ -24,11 +24,15 @@ class ItemTable {
   std::int32_t& PassPos() { return slots_[100003]; }
   std::int32_t PassPos() const { return slots_[100003]; }
   std::int32_t& TailTestItemsCount() { return slots_[100004]; }
+  std::int32_t TailTestItemsCount() const { return slots_[100004]; }
   std::int32_t& TailTrainItemsCount() { return slots_[100005]; }
   std::int32_t TailTrainItemsCount() const { return slots_[100005]; }
   std::int32_t& TailRoundsLeft() { return slots_[100006]; }
+  std::int32_t TailRoundsLeft() const { return slots_[100006]; }
   std::int32_t& TailTrainMaxTimes() { return slots_[100007]; }
+  std::int32_t TailTrainMaxTimes() const { return slots_[100007]; }
   std::int32_t& RoundCount() { return slots_[100008]; }
+  std::int32_t RoundCount() const { return slots_[100008]; }
   std::int32_t& HistorySize() { return slots_[100009]; }
   std::int32_t& PassLength() { return slots_[100010]; }
   std::int32_t PassLength() const { return slots_[100010]; }

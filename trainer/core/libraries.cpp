@@ -33,9 +33,7 @@ bool Trainer::OpenCurrentLibrary() {
 
   const pugi::xml_node record = records_.OpenRecord(view.LabelLibName);
   figures_.LoadRecord(record);
-  items.RoundCount() = RequiredInt(record, "RoundCount");
-  items.TailTrainMaxTimes() = RequiredInt(record, "TailTrainMaxTimes");
-  items.TailRoundsLeft() = 0;
+  pass_.ReadRounds(record);
 
   std::string libName(RequiredText(records_.Status(), "LibName"));
   if (libName.empty()) {
@@ -48,42 +46,22 @@ bool Trainer::OpenCurrentLibrary() {
   if (!definition) return false;
   records_.ReadUnitNo();
 
-  // The table and the item list change together, so a damaged item never leaves the count
-  // pointing past the items.
-  items.ItemCount() = 0;
-  itemNodes_.clear();
-  bool oversized = false;
-  for (pugi::xml_node item = definition.first_child(); item; item = item.next_sibling()) {
-    if (item.type() != pugi::node_element) continue;
-    if (itemNodes_.size() == static_cast<std::size_t>(ItemTable::kMaxItems)) {
-      oversized = true;
-      break;
-    }
-    itemNodes_.push_back(item);
-  }
-  for (std::size_t i = 0; i < itemNodes_.size(); ++i) {
-    // A stored time is at most a failure's mark, which reads back as 50000; a damaged one
-    // outside that range would sort the item wrongly or overflow.
-    const std::int64_t time =
-        std::clamp<std::int64_t>(std::int64_t{RequiredHex(itemNodes_[i], "t")} * 10, 0, 50000);
-    items.ItemTimes(static_cast<std::int32_t>(i)) = static_cast<std::int32_t>(time);
-  }
-  items.ItemCount() = static_cast<std::int32_t>(itemNodes_.size());
-  if (oversized && oversizedLibrariesShown_.insert(libName).second) {
+  const bool whole = pass_.LoadItems(definition);
+  if (!whole && oversizedLibrariesShown_.insert(libName).second) {
     host_.ShowMessageBox(Texts().OversizedLibraryBefore + libName + Texts().OversizedLibraryAfter,
                          MessageButtons::Ok);
   }
 
   if (record.attribute("TailTestItemsCount")) {
-    items.TailTestItemsCount() = RequiredInt(record, "TailTestItemsCount");
+    pass_.SetTestSize(RequiredInt(record, "TailTestItemsCount"));
   } else {
     SetAttribute(record, "TailTestItemsCount", DefaultTestSize());
   }
   if (record.attribute("TailTrainItemsCount")) {
-    items.TailTrainItemsCount() = RequiredInt(record, "TailTrainItemsCount");
+    pass_.SetTrainSize(RequiredInt(record, "TailTrainItemsCount"));
   } else {
-    items.TailTrainItemsCount() = DefaultTailTrainCount();
-    SetAttribute(record, "TailTrainItemsCount", items.TailTrainItemsCount());
+    pass_.SetTrainSize(DefaultTailTrainCount());
+    SetAttribute(record, "TailTrainItemsCount", pass_.Items().TailTrainItemsCount());
   }
   return true;
 }
@@ -111,7 +89,7 @@ void Trainer::RefreshStatusLabels() {
     view.LabelLibName = records_.Status().attribute("LibName").value();
     view.LabelLibName1 = view.LabelLibName;
   }
-  view.LabelCount = DecimalText(items.ItemCount());
+  view.LabelCount = DecimalText(pass_.Items().ItemCount());
 }
 
 }  // namespace zm::trainer

@@ -44,10 +44,10 @@ void Trainer::EditLookupExit() {
     view.PanelMVisible = false;
     if (PassRunning()) {
       view.RichEditC = records_.Item().attribute("c").value();
-      view.RichEditCColour = ItemClean ? ItemColour::Normal : ItemColour::Failed;
+      view.RichEditCColour = pass_.Clean() ? ItemColour::Normal : ItemColour::Failed;
       SetExpectedCode();
       // The time spent looking something up is no answering time.
-      ItemStartMs = clock_.MonotonicMs();
+      pass_.RestartTiming(clock_.MonotonicMs());
     } else {
       view.RichEditC.clear();
       view.PanelMCaption.clear();

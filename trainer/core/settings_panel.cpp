@@ -18,12 +18,13 @@ void Trainer::SpeedButtonSetupClick() {
   view.PanelMainEnabled = false;
   view.RadioGroupDisplayType = settings_.DisplayType();
   // A tail pass takes at least 11 items, or any number of a unit that has fewer.
+  const ItemTable& items = pass_.Items();
   const std::int32_t count = items.ItemCount();
   view.TailTrainItemsCountMin = count < 11 ? 1 : 11;
   view.TailTrainItemsCountMax = std::max(count, view.TailTrainItemsCountMin);
   view.CSpinEditTailTrainItemsCount = std::clamp(
       items.TailTrainItemsCount(), view.TailTrainItemsCountMin, view.TailTrainItemsCountMax);
-  if (settings_.AutoTailTrainCount()) items.TailTrainMaxTimes() = AutoTailTrainTimes();
+  if (settings_.AutoTailTrainCount()) pass_.SetRoundsPerCycle(AutoTailTrainTimes());
   view.CSpinEditCSpinEditTailTrainMaxCount = std::clamp(items.TailTrainMaxTimes(), 1, 1000);
   view.PanelSetupVisible = true;
   view.PanelTextVisible = false;
@@ -35,11 +36,11 @@ void Trainer::SpeedButton3Click() {
   // so that they are written where training reads them.
   LeaveTestRecord();
   settings_.SetDisplayType(view.RadioGroupDisplayType);
-  items.TailTrainItemsCount() = view.CSpinEditTailTrainItemsCount;
-  items.TailTrainMaxTimes() = view.CSpinEditCSpinEditTailTrainMaxCount;
-  items.TailRoundsLeft() = items.TailTrainMaxTimes();
+  pass_.SetTrainSize(view.CSpinEditTailTrainItemsCount);
+  pass_.SetRoundsPerCycle(view.CSpinEditCSpinEditTailTrainMaxCount);
+  pass_.RestartCycle();
   // The pass count reaches the record at once; the other settings with the next save.
-  SetAttribute(records_.Record(), "TailTrainMaxTimes", items.TailTrainMaxTimes());
+  SetAttribute(records_.Record(), "TailTrainMaxTimes", pass_.Items().TailTrainMaxTimes());
   changes_.Mark();
   ApplyDisplayType();
   const bool small = settings_.SmallLetters();

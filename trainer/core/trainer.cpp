@@ -9,14 +9,10 @@ namespace zm::trainer {
 Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random,
                  ProgramFolders folders)
     : host_(host), clock_(clock), random_(random), folders_(std::move(folders)) {
-  // Until a library is opened, a training cycle would run five rounds.
-  items.TailTrainMaxTimes() = 5;
-  items.HistorySize() = 10;
   view.SpeedButtonTrain = Texts().StatusTraining;
   view.SpeedButtonOk = Texts().StartTrainingButton;
   view.SpeedButtonShowHitSpeed = Texts().ShowHitSpeedOn;
   view.LabelRightWrongCount = "0 %";
-  itemNodes_.reserve(ItemTable::kMaxItems);
 }
 
 void Trainer::EnterMainWindow() {
@@ -25,7 +21,6 @@ void Trainer::EnterMainWindow() {
 }
 
 void Trainer::FormCreate() {
-  PassMode = 0;
   try {
     if (!LoadUserDocument()) host_.ShowMessageBox(Texts().NoSuchLibrary, MessageButtons::Ok);
     RefreshStatusLabels();

@@ -22,8 +22,8 @@
 #include "common/program_folders.h"
 #include "common/scrambler.h"
 #include "common/virtual_keys.h"
+#include "trainer/core/drill_pass.h"
 #include "trainer/core/exam_report.h"
-#include "trainer/core/item_table.h"
 #include "trainer/core/learner_records.h"
 #include "trainer/core/learner_settings.h"
 #include "trainer/core/main_view.h"
@@ -44,14 +44,6 @@ enum class TextFocus { Elsewhere, EditLookup, MemoHelp };
 class Trainer {
  public:
   static constexpr std::int32_t ShowHideHotKeyId = 2000;
-  // The time stored for an item answered right only after a failure or a hint: above every
-  // measurable time, so the item heads the next selection, and three clean answers from a
-  // real time again (50002, 50001, 50000, then timed).
-  static constexpr std::int32_t FailMark = 50002;
-  // Answers that took this long or longer are accepted but not timed.
-  static constexpr std::int64_t AnswerTimeLimitMs = 20000;
-  // A pass of more presentations than the item table has places only ever exhausts memory.
-  static constexpr std::int32_t LongestPass = 50000;
 
   // folders.learner holds users/ (the document, its dump) and the unit help, folders.work the
   // unit backups in users/, folders.data the code table and the unit help as shipped.
@@ -204,6 +196,8 @@ class Trainer {
   void SetCodeTable(const CodeTable* table) { codeTable_ = table; }
   ScramblerState& Scrambler() { return scrambler_; }
   const SpeedFigures& Speed() const { return speed_; }
+  // The pass over the open library and the item on show.
+  const DrillPass& Pass() const { return pass_; }
   const UnitExam& Exam() const { return exam_; }
   const std::filesystem::path& DataFolder() const { return folders_.data; }
   std::filesystem::path UserDocumentPath() const;
@@ -217,19 +211,6 @@ class Trainer {
   const LearnerSettings& Settings() const { return settings_; }
   const PendingChanges& Changes() const { return changes_; }
 
-  // ------------------------------------------------------------------------------------------
-  // State, named as the window object holds it.
-
-  ItemTable items;
-
-  // The drill.
-  std::int32_t PassMode = 0;  // 0 training, 1 test
-  bool ItemClean = false;
-  std::int64_t ItemStartMs = 0;  // monotonic
-  std::int32_t ItemRight = 0;
-  std::int32_t ItemWrong = 0;
-  bool ShowListFlag = false;
-
  private:
   // The display case of the answer box and the code box.
   std::string InDisplayCase(std::string_view text) const;
@@ -237,9 +218,6 @@ class Trainer {
   void ShowAccuracy();
   // The answer triggers and the hint test of a typed key.
   void JudgeTypedKey(std::int32_t key);
-  // A right answer's time: into the item's stored time (a failed item keeps its mark however
-  // long the answer took), and into the totals and speeds when it was timed.
-  void StoreItemTime(std::int64_t elapsed);
   void CountTimedAnswer(std::int64_t elapsed);
   void EndPass();
   // An empty library has no pass: the item panel shows nothing to answer.
@@ -262,7 +240,8 @@ class Trainer {
   bool LeaveTestRecord();
   // Closing the result panel on the way to another panel or pass.
   void CloseResultPanel();
-  void PrepareTestPass();
+  // The test pass's length, from the size asked and the retests.
+  std::int32_t PrepareTestPass();
   // The test text: one piece per presentation, laid out after the pass order is chosen.
   void LayOutTestText();
   std::string RandomRootPiece(std::string_view itemText);
@@ -291,8 +270,7 @@ class Trainer {
   bool documentUsable_ = false;
   bool saveFailureShown_ = false;
   std::set<std::string> oversizedLibrariesShown_;
-  std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
-  std::int32_t itemChars_ = 0;             // characters the shown item counts for the speed figures
+  DrillPass pass_;
   SpeedFigures speed_;
   UnitHelpDocument unitHelp_;
   // Where the drill stood when the lookup box took over the item panel.

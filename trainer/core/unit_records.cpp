@@ -45,14 +45,14 @@ bool Trainer::EnterTestRecord() {
     return true;
   // The training settings are the training record's: the settings panel opened during the test
   // shows them, and they come back unchanged with the return to training.
-  const std::int32_t trainItems = items.TailTrainItemsCount();
-  const std::int32_t trainRounds = items.TailTrainMaxTimes();
+  const std::int32_t trainItems = pass_.Items().TailTrainItemsCount();
+  const std::int32_t trainRounds = pass_.Items().TailTrainMaxTimes();
   if (!SwitchUnitRecord(LearnerRecords::TestRecordName(view.LabelLibName))) return false;
-  items.TailTrainItemsCount() = trainItems;
-  items.TailTrainMaxTimes() = trainRounds;
+  pass_.SetTrainSize(trainItems);
+  pass_.SetRoundsPerCycle(trainRounds);
   // A size typed with ":C" in this unit sizes its tests, whatever the test record held before;
   // a refused one (below 20) sizes nothing.
-  if (exam_.AskedSize() >= 20) items.TailTestItemsCount() = exam_.AskedSize();
+  if (exam_.AskedSize() >= 20) pass_.SetTestSize(exam_.AskedSize());
   return true;
 }
 

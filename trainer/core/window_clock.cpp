@@ -9,7 +9,7 @@ namespace zm::trainer {
 void Trainer::TimerClockTimer() {
   const LocalNow now = clock_.Now();
   view.LabelClock = now.date + " " + ClockText(now.msOfDay);
-  if (PassMode == 1 && !exam_.Finished() && !view.PanelTestResultVisible) {
+  if (pass_.Testing() && !exam_.Finished() && !view.PanelTestResultVisible) {
     view.LabelTestTime = ClockText(clock_.MonotonicMs() - exam_.StartMs());
   }
   if (changes_.Tick()) {
