@@ -327,8 +327,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3593);
-  EXPECT_GE(level2, 2518);
+  EXPECT_GE(level1, 3596);
+  EXPECT_GE(level2, 2519);
   const UnihanStructure unihan =
       UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
@@ -342,7 +342,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   const int top =
       static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000,
                                      [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 977);
+  EXPECT_GE(top, 978);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
