@@ -35,7 +35,9 @@ bool IsOneOfCodes(std::string_view answer, std::string_view codes) {
 
 }  // namespace
 
-void Trainer::SetInputText(std::string_view text) { view.EditInput = InDisplayCase(text); }
+void Trainer::SetInputText(std::string_view text) {
+  view.EditInput = settings_.InDisplayCase(text);
+}
 
 bool Trainer::PassRunning() const {
   const ItemTable& items = pass_.Items();
@@ -67,7 +69,7 @@ void Trainer::SetExpectedCode() {
   } else if (codeTable_ != nullptr) {
     code = codeTable_->CodeOf(view.RichEditC).value_or(std::string_view());
   }
-  view.EditM = InDisplayCase(code);
+  view.EditM = settings_.InDisplayCase(code);
   view.PanelMCaption = view.EditM;
   view.RichEditM = view.EditM;
 }

@@ -19,6 +19,34 @@ std::string PageText(std::int32_t page, std::int32_t pages) {
   return DecimalText(page) + "/" + DecimalText(pages);
 }
 
+// One root of a root item, drawn at random, as its piece of the test text.
+std::string RandomRootPiece(std::string_view itemText, RandomSource& random) {
+  static const std::string open = Utf8ToCp936("（");
+  static const std::string close = Utf8ToCp936("）");
+  std::vector<std::string_view> characters;
+  bool anyRoot = false;
+  ForEachCp936Char(itemText, [&](std::string_view c) {
+    characters.push_back(c);
+    anyRoot = anyRoot || (c != open && c != close);
+  });
+  // Only parentheses: there is no root to show, and drawing again would never end.
+  if (!anyRoot) return {};
+  for (;;) {
+    const std::string_view c = characters[static_cast<std::size_t>(
+        random.Below(static_cast<std::int32_t>(characters.size())))];
+    if (c != open && c != close) return std::string(c);
+  }
+}
+
+// Lines of the test pane's page, from the pane's height and the font at the caret; 0 when the
+// pane cannot show a line.
+std::int32_t TestPageLines(const TestPaneLayout& pane) {
+  // Lines are 1.29 times the font's height apart.
+  const double lineHeight = pane.fontPixelHeight * 1.29;
+  if (lineHeight <= 0) return 0;
+  return static_cast<std::int32_t>(std::trunc((pane.height - 2 * pane.border) / lineHeight));
+}
+
 }  // namespace
 
 void Trainer::StartTest() {
@@ -63,7 +91,7 @@ void Trainer::LayOutTestText() {
   pieces.reserve(static_cast<std::size_t>(std::max(passLength, 0)));
   for (std::int32_t l = 0; l < passLength; ++l) {
     const std::string_view text = pass_.ItemAt(l).attribute("c").value();
-    pieces.push_back(records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text));
+    pieces.push_back(records_.UnitNo() >= 20 ? std::string(text) : RandomRootPiece(text, random_));
   }
   view.RichEditTestMarks.clear();
   view.RichEditTest = exam_.LayOutText(pieces, std::move(separator), clock_.MonotonicMs());
@@ -71,24 +99,6 @@ void Trainer::LayOutTestText() {
   view.RichEditTestTopLine = 0;
   view.PanelTestVisible = true;
   view.LabelTestTime = ClockText(0);
-}
-
-std::string Trainer::RandomRootPiece(std::string_view itemText) {
-  static const std::string open = Utf8ToCp936("（");
-  static const std::string close = Utf8ToCp936("）");
-  std::vector<std::string_view> characters;
-  bool anyRoot = false;
-  ForEachCp936Char(itemText, [&](std::string_view c) {
-    characters.push_back(c);
-    anyRoot = anyRoot || (c != open && c != close);
-  });
-  // Only parentheses: there is no root to show, and drawing again would never end.
-  if (!anyRoot) return {};
-  for (;;) {
-    const std::string_view c = characters[static_cast<std::size_t>(
-        random_.Below(static_cast<std::int32_t>(characters.size())))];
-    if (c != open && c != close) return std::string(c);
-  }
 }
 
 std::int32_t Trainer::DefaultTestSize() {
@@ -102,13 +112,6 @@ void Trainer::MarkTestItem() {
           exam_.MarkAnswer(pass_.Items().PassPos(), !pass_.Clean())) {
     view.RichEditTestMarks.push_back(*mark);
   }
-}
-
-std::int32_t Trainer::TestPageLines(const TestPaneLayout& pane) const {
-  // Lines are 1.29 times the font's height apart.
-  const double lineHeight = pane.fontPixelHeight * 1.29;
-  if (lineHeight <= 0) return 0;
-  return static_cast<std::int32_t>(std::trunc((pane.height - 2 * pane.border) / lineHeight));
 }
 
 void Trainer::ScrollTestPane() {

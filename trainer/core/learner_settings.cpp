@@ -1,8 +1,15 @@
 #include "trainer/core/learner_settings.h"
 
+#include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
 
 namespace zm::trainer {
+
+std::string LearnerSettings::InDisplayCase(std::string_view text) const {
+  std::string out(text);
+  SetAsciiCase(out, !SmallLetters());
+  return out;
+}
 
 void LearnerSettings::Load(pugi::xml_node root) {
   hotKey_ = RequiredInt(root, "HotKey");

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
 
 #include "common/virtual_keys.h"
 
@@ -26,6 +28,8 @@ class LearnerSettings {
 
   std::int32_t DisplayType() const { return displayType_; }
   bool SmallLetters() const { return displayType_ == 1; }
+  // Codes as the answer box and the code box show them.
+  std::string InDisplayCase(std::string_view text) const;
   std::int32_t WindowsLayout() const { return windowsLayout_; }
   // The 16-bit hot-key value: key code and modifier flags.
   std::int32_t HotKey() const { return hotKey_; }

@@ -29,7 +29,7 @@ void Trainer::EditLookupChange(std::string_view text) {
   view.PanelMVisible = true;
   view.RichEditC = std::string(word);
   view.RichEditCColour = ItemColour::Normal;
-  view.PanelMCaption = std::string(TrimBlanks(InDisplayCase(code)));
+  view.PanelMCaption = std::string(TrimBlanks(settings_.InDisplayCase(code)));
   view.RichEditM = view.PanelMCaption + Texts().IdeographicSpace;
 }
 

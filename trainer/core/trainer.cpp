@@ -36,20 +36,14 @@ std::filesystem::path Trainer::UserDocumentPath() const {
   return folders_.learner / "users" / "user0.dat";
 }
 
-std::string Trainer::InDisplayCase(std::string_view text) const {
-  std::string out(text);
-  SetAsciiCase(out, !settings_.SmallLetters());
-  return out;
-}
-
 void Trainer::ApplyDisplayType() {
   const bool small = settings_.SmallLetters();
   view.DisplayType = settings_.DisplayType();
   view.EditInputFontSize = small ? 20 : 16;
   view.EditInputHeight = small ? 36 : 27;
   view.PanelMFontSize = small ? 21 : 16;
-  view.EditInput = InDisplayCase(view.EditInput);
-  view.EditM = InDisplayCase(view.EditM);
+  view.EditInput = settings_.InDisplayCase(view.EditInput);
+  view.EditM = settings_.InDisplayCase(view.EditM);
   view.PanelMCaption = view.EditM;
   view.RichEditM = view.EditM;
 }
