@@ -10,7 +10,7 @@ PACKAGES=(
   libpugixml-dev
   libxcb1-dev libxcb-keysyms1-dev libx11-xcb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-arphic-uming fonts-arphic-ukai fonts-liberation fonts-hanazono fontconfig
+  fonts-arphic-uming fonts-arphic-ukai fonts-liberation fonts-hanazono fonts-babelstone-han fontconfig
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
   unicode-data rime-essay
