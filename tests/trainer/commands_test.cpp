@@ -66,11 +66,7 @@ TEST_F(CommandTest, BackupAndRestoreWorkOnTheUnitsTestRecords) {
   for (int i = 1; i <= 10; ++i)
     tests += "<Test No=\"" + std::to_string(i) + "\">r" + std::to_string(i) + "</Test>";
   DocumentParts parts = UnitOf(30);
-  parts.status =
-      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" "
-      "LastSavePos=\"10\" RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
-      tests + "</Lib></Train>";
+  parts.status = StatusWithRecord("笔画", kTenTestsCounters, tests);
   StartLearning(parts);
   Command(":backup");
   EXPECT_EQ(U(ReadWholeFile(dir / "users" / "笔画").value_or("")), " 045 030 025\r\n");

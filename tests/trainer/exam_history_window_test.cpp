@@ -20,50 +20,35 @@ namespace {
 
 // 长词: twenty words of ten characters with their own code, so that a line of the test pane
 // holds two or three of them. 笔画: two roots with the code "a", and a record with two tests.
-const char* const kDocument =
-    "<?xml version=\"1.0\"?>"
-    "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" "
-    "ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
-    "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"1\"><Libs>"
-    "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" "
-    "m=\"a\" t=\"BB8\"/></Lib>"
-    "<Lib LibName=\"长词\" LibNo=\"204\" Used=\"1\">"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/><I c=\"一二三四五六七八九十\" m=\"abcd\" "
-    "t=\"BB8\"/>"
-    "</Lib></Libs><Train LibName=\"%s\" TotalTime=\"0\" Grade=\"0\">"
-    "<Lib LibName=\"笔画\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" "
-    "RightCount=\"0\" TestCount=\"2\" "
-    "LastSavePos=\"2\" RoundCount=\"1\" TailTrainMaxTimes=\"3\"><Test No=\"0\"> 045 040 025 050 "
-    "045 030</Test>"
-    "<Test No=\"1\">first</Test><Test No=\"2\">second</Test><Test No=\"-3\"/><Test "
-    "No=\"-4\"/><Test No=\"-5\"/>"
-    "<Test No=\"-6\"/><Test No=\"-7\"/><Test No=\"-8\"/><Test No=\"-9\"/><Test "
-    "No=\"-10\"/></Lib></Train></User>";
+std::string Document() {
+  std::string longWords;
+  for (int i = 0; i < 20; ++i) longWords += "<I c=\"一二三四五六七八九十\" m=\"abcd\" t=\"BB8\"/>";
+  return "<?xml version=\"1.0\"?>"
+         "<User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" HotKey=\"120\" "
+         "ShowSimilarRoot=\"0\" WindowsLayout=\"1\" "
+         "AutoTailTrainCount=\"0\" ShowHitSpeed=\"1\" DisplayType=\"1\"><Libs>"
+         "<Lib LibName=\"笔画\" LibNo=\"0\" Used=\"1\"><I c=\"一\" m=\"a\" t=\"BB8\"/><I c=\"丨\" "
+         "m=\"a\" t=\"BB8\"/></Lib>"
+         "<Lib LibName=\"长词\" LibNo=\"204\" Used=\"1\">" +
+         longWords +
+         "</Lib></Libs><Train LibName=\"%s\" TotalTime=\"0\" Grade=\"0\">"
+         "<Lib LibName=\"笔画\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" "
+         "RightCount=\"0\" TestCount=\"2\" LastSavePos=\"2\" RoundCount=\"1\" "
+         "TailTrainMaxTimes=\"3\">"
+         "<Test No=\"0\"> 045 040 025 050 045 030</Test>"
+         "<Test No=\"1\">first</Test><Test No=\"2\">second</Test>"
+         "<Test No=\"-3\"/><Test No=\"-4\"/><Test No=\"-5\"/><Test No=\"-6\"/>"
+         "<Test No=\"-7\"/><Test No=\"-8\"/><Test No=\"-9\"/><Test No=\"-10\"/>"
+         "</Lib></Train></User>";
+}
 
 const QColor kTextColour(0x1E, 0x28, 0xAC);
 const QColor kPaneColour(0xE6, 0xE7, 0xE8);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 struct Program : WindowProgram {
-  explicit Program(const char* unit) : WindowProgram(DocumentOpenAt(kDocument, unit).c_str()) {}
+  explicit Program(const char* unit)
+      : WindowProgram(DocumentOpenAt(Document().c_str(), unit).c_str()) {}
   QColor ColourAt(int position) const {
     QTextCursor cursor(main->RichEditTest->document());
     cursor.setPosition(position + 1);

@@ -40,13 +40,26 @@ struct DocumentParts {
   std::string status = "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"/>";
 };
 
+// The status naming `unit` with a record of it that has no figures yet: `counters` are the
+// record's test and round attributes, `tests` its test elements.
+inline std::string StatusWithRecord(const std::string& unit, const std::string& counters,
+                                    const std::string& tests = "") {
+  return "<Train LibName=\"" + unit + "\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"" + unit +
+         "\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" " +
+         counters + ">" + tests + "</Lib></Train>";
+}
+
+// A record whose ten report slots are all used, the last written being the tenth.
+inline const std::string kTenTestsCounters =
+    "TestCount=\"10\" LastSavePos=\"10\" RoundCount=\"1\" TailTrainMaxTimes=\"3\"";
+
 // The status naming `unit`, whose record asks for training passes of `passSize` presentations.
 inline std::string StatusWithPassSize(const std::string& unit, int passSize) {
-  return "<Train LibName=\"" + unit + "\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"" + unit +
-         "\" UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" "
-         "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
-         "TailTrainItemsCount=\"" +
-         std::to_string(passSize) + "\"/></Train>";
+  return StatusWithRecord(
+      unit,
+      "TestCount=\"0\" LastSavePos=\"0\" RoundCount=\"1\" TailTrainMaxTimes=\"3\" "
+      "TailTrainItemsCount=\"" +
+          std::to_string(passSize) + "\"");
 }
 
 inline std::string DocumentXml(const DocumentParts& parts) {

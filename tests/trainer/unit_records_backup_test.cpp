@@ -15,12 +15,7 @@ DocumentParts UnitWithTestRecords() {
   }
   DocumentParts parts;
   parts.libs = Library("笔画", 0, Item("一", "a"));
-  parts.status =
-      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" UnitTime=\"0\" "
-      "RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" RightCount=\"0\" TestCount=\"10\" "
-      "LastSavePos=\"10\" "
-      "RoundCount=\"1\" TailTrainMaxTimes=\"3\">" +
-      tests + "</Lib></Train>";
+  parts.status = StatusWithRecord("笔画", kTenTestsCounters, tests);
   return parts;
 }
 
