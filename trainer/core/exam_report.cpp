@@ -101,14 +101,17 @@ const std::string& GradeWord(std::int32_t score) {
   return std::prev(above)->word;
 }
 
+std::int32_t CharactersPerMinute(std::int32_t chars, std::int64_t ms) {
+  return static_cast<std::int32_t>(std::int64_t{chars} * 60000 / ms);
+}
+
 TestResult EvaluateTest(const TestMeasures& measures, std::int64_t endMs, std::int32_t testNumber,
                         std::string_view unitName, std::string_view clockText) {
   TestResult result;
   const std::int64_t elapsed = std::clamp<std::int64_t>(endMs - measures.TestStartMs, 1,
                                                         std::numeric_limits<std::int32_t>::max());
   result.ElapsedMs = static_cast<std::int32_t>(elapsed);
-  result.AverageSpeed =
-      static_cast<std::int32_t>(std::int64_t{measures.CharsRight} * 60000 / elapsed);
+  result.AverageSpeed = CharactersPerMinute(measures.CharsRight, elapsed);
   result.TestScore = result.AverageSpeed - measures.ErrorCount;
   result.GradeText = GradeWord(result.TestScore);
   result.KeySpeedTenths =

@@ -34,6 +34,9 @@ struct TestResult {
 // long, so the eleven pieces together stay well inside the report's 999 bytes.
 inline constexpr std::size_t MaxReportPieceBytes = 199;
 
+// The speed every figure of the drill and the report is given in, rounded down; ms is above 0.
+std::int32_t CharactersPerMinute(std::int32_t chars, std::int64_t ms);
+
 // The grade word (code page 936) of a score.
 const std::string& GradeWord(std::int32_t score);
 

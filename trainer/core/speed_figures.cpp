@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace zm::trainer {
-namespace {
-
-std::int32_t PerMinute(std::int32_t chars, std::int32_t ms) {
-  return static_cast<std::int32_t>(std::int64_t{chars} * 60000 / ms);
-}
-
-}  // namespace
 
 void SpeedFigures::StartRun() {
   windowMs_ = 1000000;
@@ -37,13 +30,14 @@ void SpeedFigures::CloseWindowAt(std::int32_t passPos) {
   // Each window is measured by its own characters over its own time: the shortest window is
   // not the fastest once words of different lengths fill them, and a window without a timed
   // answer has no time to measure.
-  if (windowMs_ > 0) bestSpeed_ = std::max(bestSpeed_, PerMinute(windowChars_, windowMs_));
+  if (windowMs_ > 0)
+    bestSpeed_ = std::max(bestSpeed_, CharactersPerMinute(windowChars_, windowMs_));
   windowMs_ = 0;
   windowChars_ = 0;
 }
 
 std::int32_t SpeedFigures::AverageSpeed() const {
-  return passMs_ > 0 ? PerMinute(charsRight_, passMs_) : 0;
+  return passMs_ > 0 ? CharactersPerMinute(charsRight_, passMs_) : 0;
 }
 
 TestMeasures SpeedFigures::Measures(std::int64_t testStartMs, std::int32_t passLength) const {
