@@ -327,8 +327,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3603);
-  EXPECT_GE(level2, 2532);
+  EXPECT_GE(level1, 3650);
+  EXPECT_GE(level2, 2554);
   const UnihanStructure unihan =
       UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
@@ -342,7 +342,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   const int top =
       static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000,
                                      [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 978);
+  EXPECT_GE(top, 995);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
@@ -359,18 +359,22 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
     }
   }
   const std::pair<const char*, const char*> right[] = {
-      {"指", "扌匕日"},   {"刘", "文刂"},   {"就", "亠口小尤"}, {"得", "彳日一寸"},
-      {"作", "亻𠂉卜"},   {"高", "亠口同"}, {"于", "一扌"},     {"告", "⺧口"},
-      {"先", "⺧儿"},     {"共", "龷八"},   {"黄", "龷由八"},   {"君", "尹口"},
-      {"以", "厶人"},     {"复", "𠂉日夂"}, {"前", "䒑月刂"},   {"这", "辶文"},
-      {"进", "辶二川"},   {"选", "辶⺧儿"}, {"造", "辶⺧口"},   {"病", "疒一冂人"},
-      {"包", "勹己"},     {"都", "者阝"},   {"事", "扌口彐"},   {"官", "宀㠯"},
-      {"卷", "龹㔾"},     {"乐", "氏小"},   {"叫", "口丩"},     {"降", "阝夂㐄"},
-      {"巨", "匚コ"},     {"载", "𢦏车"},   {"泰", "𡗗氺"},     {"然", "⺼大丶灬"},
-      {"险", "阝人二⺍"}, {"烧", "火戈兀"}, {"帆", "巾凡"},     {"曲", "日刂"},
-      {"衣", "亠𧘇"},     {"那", "𠃌二阝"}, {"留", "氏丶刀田"}, {"敝", "氺冂攵"},
-      {"年", "𠂉㐄"},     {"向", "自口"},   {"寒", "宀龷八冫"}, {"卑", "鬼十"},
-      {"册", "月月一"}};
+      {"指", "扌匕日"},   {"刘", "文刂"},     {"就", "亠口小尤"},   {"得", "彳日一寸"},
+      {"作", "亻𠂉卜"},   {"高", "亠口同"},   {"于", "一扌"},       {"告", "⺧口"},
+      {"先", "⺧儿"},     {"共", "龷八"},     {"黄", "龷由八"},     {"君", "尹口"},
+      {"以", "厶人"},     {"复", "𠂉日夂"},   {"前", "䒑月刂"},     {"这", "辶文"},
+      {"进", "辶二川"},   {"选", "辶⺧儿"},   {"造", "辶⺧口"},     {"病", "疒一冂人"},
+      {"包", "勹己"},     {"都", "者阝"},     {"事", "扌口彐"},     {"官", "宀㠯"},
+      {"卷", "龹㔾"},     {"乐", "氏小"},     {"叫", "口丩"},       {"降", "阝夂㐄"},
+      {"巨", "匚コ"},     {"载", "𢦏车"},     {"泰", "𡗗氺"},       {"然", "⺼大丶灬"},
+      {"险", "阝人二⺍"}, {"烧", "火戈兀"},   {"帆", "巾凡"},       {"曲", "日刂"},
+      {"衣", "亠𧘇"},     {"那", "𠃌二阝"},   {"留", "氏丶刀田"},   {"敝", "氺冂攵"},
+      {"年", "𠂉㐄"},     {"向", "自口"},     {"寒", "宀龷八冫"},   {"卑", "鬼十"},
+      {"册", "月月一"},   {"命", "人一口卩"}, {"输", "车人一月刂"}, {"转", "车二乚丶"},
+      {"重", "千日土"},   {"睡", "目千卄土"}, {"象", "⺈口豕"},     {"像", "亻⺈口豕"},
+      {"通", "辶マ同"},   {"痛", "疒マ同"},   {"角", "⺈同"},       {"嘴", "口止匕⺈同"},
+      {"定", "宀𤴓"},     {"假", "亻彐コ又"}, {"编", "纟户𠕁"},     {"偏", "亻户𠕁"},
+      {"刚", "冂刂"},     {"钢", "钅冂"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
     ASSERT_NE(it, lines.end()) << c;
