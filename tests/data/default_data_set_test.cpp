@@ -327,8 +327,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3653);
-  EXPECT_GE(level2, 2558);
+  EXPECT_GE(level1, 3654);
+  EXPECT_GE(level2, 2563);
   const UnihanStructure unihan =
       UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, unihan, *index_);
@@ -342,7 +342,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   const int top =
       static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000,
                                      [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 995);
+  EXPECT_GE(top, 996);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
@@ -374,7 +374,7 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
       {"重", "千日土"},     {"睡", "目千卄土"},   {"象", "⺈口豕"},     {"像", "亻⺈口豕"},
       {"通", "辶マ𱏹"}, {"痛", "疒マ𱏹"}, {"角", "⺈𱏹"},    {"嘴", "口止匕⺈𱏹"},
       {"定", "宀𤴓"},       {"假", "亻彐コ又"},   {"编", "纟户𠕁"},     {"偏", "亻户𠕁"},
-      {"刚", "冂刂"},       {"钢", "钅冂"}};
+      {"刚", "冂刂"},       {"钢", "钅冂"},       {"南", "十𠕒"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
     ASSERT_NE(it, lines.end()) << c;
