@@ -65,7 +65,8 @@ void TrainerSession::AnswerWhilePassRuns(std::int32_t answers) {
 }
 
 void TrainerSession::QuitAndCheckReload() {
-  const std::filesystem::path path = trainer_->UserDocumentPath();
+  const std::filesystem::path path =
+      trainer::UserDocumentPath(FoldersBesideProgram(folder_, folder_));
   const std::optional<std::string> before = ReadWholeFile(path);
   Handle([](trainer::Trainer& t) { t.SpeedButtonQuitClick(); });
   const std::optional<std::string> after = ReadWholeFile(path);

@@ -136,7 +136,6 @@ TEST_F(CommandTest, TheCountSizesTheLaterTestsOfItsUnit) {
   StartLearning(UnitOf(45));
   Command(":C 40");
   EXPECT_EQ(trainer->Exam().AskedSize(), 40);
-  EXPECT_EQ(trainer->DefaultTestSize(), 40);
   EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), 40);
 }
 

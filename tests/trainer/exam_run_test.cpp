@@ -40,8 +40,7 @@ TEST_F(TrainerTest, TestSizeFollowsTheUnit) {
     DocumentParts parts;
     parts.libs = Library("笔画", 0, Words(c.items));
     StartLearning(parts);
-    EXPECT_EQ(trainer->DefaultTestSize(), c.expected) << c.items << " items";
-    EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), c.expected);
+    EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), c.expected) << c.items << " items";
   }
 }
 

@@ -90,8 +90,10 @@ TEST_F(InstalledTrainerTest, TheLearnersProgressAndFilesStayInTheirOwnFolderAcro
   // The next start goes on from the learner's own document.
   StartInstalled();
   AnswerRight(900);
-  ASSERT_TRUE(trainer->DumpUserDocument());
-  ASSERT_TRUE(trainer->BackupUnitRecords());
+  for (const char* command : {":SAVEUSER0", ":BACKUP"}) {
+    trainer->SetInputText(command);
+    trainer->FormKeyUp(vk::kReturn);
+  }
   ASSERT_TRUE(trainer->SpeedButtonQuitClick());
   EXPECT_NE(OwnDocument().find("RightCount=\"3\""), std::string::npos) << OwnDocument();
   EXPECT_TRUE(fs::exists(Own() / "users/user0.txt"));

@@ -49,7 +49,7 @@ TEST_F(TrainerTest, FirstOpeningInitialisesTimesOnce) {
   // A second opening changes no time.
   const std::string before = lib.first_child().next_sibling().attribute("t").value();
   random.script = {7, 7, 7};
-  ASSERT_TRUE(trainer->OpenCurrentLibrary());
+  ASSERT_TRUE(trainer->SelectLibraryByName());
   EXPECT_EQ(lib.first_child().next_sibling().attribute("t").value(), before);
 
   // A library without Used keeps its stored times.
@@ -79,7 +79,7 @@ TEST_F(TrainerTest, FirstUseInAStatusCreatesARecordWithDefaults) {
 
   // A stored size is kept on the next opening.
   trainer->Records().Record().attribute("TailTrainItemsCount").set_value("11");
-  ASSERT_TRUE(trainer->OpenCurrentLibrary());
+  ASSERT_TRUE(trainer->SelectLibraryByName());
   EXPECT_EQ(trainer->Pass().Items().TailTrainItemsCount(), 11);
 }
 
@@ -103,7 +103,7 @@ TEST_F(TrainerTest, OversizedLibraryOpensItsFirst50000ItemsAndSaysSoOnce) {
   EXPECT_EQ(trainer->Pass().Items().ItemCount(), 50000);
   EXPECT_EQ(host.messages,
             std::vector<std::string>{"单元库“笔画”超过 50000 个字词，只打开前 50000 个。"});
-  ASSERT_TRUE(trainer->OpenCurrentLibrary());
+  ASSERT_TRUE(trainer->SelectLibraryByName());
   EXPECT_EQ(host.messages.size(), 1u);
 }
 
@@ -133,7 +133,8 @@ TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
 
   const std::int32_t words = FindLibraryButton(G("二字词"));
   trainer->RadioButton0Click(words);
-  EXPECT_EQ(U(trainer->SelectedHelpKey()), "词汇单元");
+  EXPECT_EQ(trainer->View().CheckedLibButton, words);
+  EXPECT_TRUE(trainer->View().MemoHelpVisible);
   trainer->SpeedButtonOkClick();
   EXPECT_FALSE(trainer->View().PanelSelectLibsVisible);
   EXPECT_TRUE(trainer->View().PanelMainVisible);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/trainer/trainer_fixture.h"
+#include "trainer/core/tail_rules.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -143,10 +144,10 @@ TEST_F(TrainerTest, DefaultTailTrainCountFollowsTheLibrarySize) {
     parts.libs = Library("笔画", 0, ItemsWithTimes(std::vector<std::string>(items, "64")));
     StartLearning(parts);
     EXPECT_EQ(trainer->Pass().Items().TailTrainItemsCount(), expected) << "a new record's size";
-    EXPECT_EQ(trainer->DefaultTailTrainCount(), expected) << items;
+    EXPECT_EQ(DefaultTailTrainCount(items, 0), expected) << items;
   }
-  StartLearning(UnitWithRecord(200, 0, 0, 20));
-  EXPECT_EQ(trainer->DefaultTailTrainCount(), 50);
+  EXPECT_EQ(DefaultTailTrainCount(3000, 200), 50);
+  EXPECT_EQ(DefaultTailTrainCount(5, 200), 50);
 }
 
 TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
@@ -160,7 +161,7 @@ TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
   };
   for (const Case& c : cases) {
     StartLearning(UnitWithRecord(c.libNo, c.right, c.wrong, c.passSize));
-    EXPECT_EQ(trainer->AutoTailTrainTimes(), c.expected)
+    EXPECT_EQ(AutoTailTrainTimes(trainer->Figures(), c.passSize, c.libNo), c.expected)
         << c.passSize << " " << c.right << "/" << c.wrong;
   }
 }

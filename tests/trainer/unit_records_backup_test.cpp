@@ -1,5 +1,7 @@
 // Backing up and restoring one unit's test records as text files in users/.
 
+#include "trainer/core/unit_records_backup.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/trainer/trainer_fixture.h"
@@ -19,53 +21,67 @@ DocumentParts UnitWithTestRecords() {
   return parts;
 }
 
+// Backs up or restores the open unit's record, as ":BACKUP" and ":RESTORE" do.
+class UnitRecordsBackupTest : public TrainerTest {
+ protected:
+  bool Backup() {
+    return BackupUnitRecords(trainer->Records().Record(), trainer->View().LabelLibName, Users());
+  }
+  bool Restore() {
+    return RestoreUnitRecords(trainer->Records().Record(), trainer->View().LabelLibName, Users())
+        .restored;
+  }
+  std::filesystem::path Users() const { return dir.path() / "users"; }
+};
+
 std::string ChildText(const Trainer& t, int position) {
   pugi::xml_node child = t.Records().Record().first_child();
   for (int i = 0; i < position; ++i) child = child.next_sibling();
   return U(child.text().get());
 }
 
-TEST_F(TrainerTest, BackupAndRestoreGiveEveryTestElementItsText) {
+TEST_F(UnitRecordsBackupTest, BackupAndRestoreGiveEveryTestElementItsText) {
   StartLearning(UnitWithTestRecords());
-  ASSERT_TRUE(trainer->BackupUnitRecords());
+  ASSERT_TRUE(Backup());
   EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画").value_or("")), " 045 030 025\r\n");
   EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画10").value_or("")), "报告10\r\n第二行\r\n");
 
   for (pugi::xml_node child : trainer->Records().Record().children()) child.text().set("");
-  ASSERT_TRUE(trainer->RestoreUnitRecords());
+  ASSERT_TRUE(Restore());
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(ChildText(*trainer, 3), "报告3\r\n第二行\r\n");
   EXPECT_EQ(ChildText(*trainer, 10), "报告10\r\n第二行\r\n");
   EXPECT_EQ(trainer->Changes().Count(), 0) << "neither command counts as a change";
 }
 
-TEST_F(TrainerTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
+TEST_F(UnitRecordsBackupTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, Item("一", "a"));
   StartLearning(parts);
-  EXPECT_FALSE(trainer->BackupUnitRecords());
+  EXPECT_FALSE(Backup());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "users" / "笔画"));
 
   StartLearning(UnitWithTestRecords());
-  EXPECT_FALSE(trainer->RestoreUnitRecords());
+  EXPECT_FALSE(Restore());
   EXPECT_EQ(ChildText(*trainer, 1), "报告1\r\n第二行");
 
   // A numbered file missing stops the restore there, keeping what was restored.
-  ASSERT_TRUE(trainer->BackupUnitRecords());
+  ASSERT_TRUE(Backup());
   std::filesystem::remove(dir.path() / "users" / "笔画5");
   trainer->Records().Record().first_child().text().set("");
-  EXPECT_FALSE(trainer->RestoreUnitRecords());
+  trainer->SetInputText(":RESTORE");
+  trainer->FormKeyUp(vk::kReturn);
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(host.messages, std::vector<std::string>{"恢复中断，找不到备份文件：笔画5"});
 }
 
-TEST_F(TrainerTest, BackupNamesStayInsideTheUsersFolder) {
+TEST_F(UnitRecordsBackupTest, BackupNamesStayInsideTheUsersFolder) {
   StartLearning(UnitWithTestRecords());
   std::filesystem::create_directories(dir.path() / "users" / "sub");
   for (const char* name : {"../escape", "sub/../../escape", ".hidden", "..", "a/b", ""}) {
     NameUnitInStatus(name);
-    EXPECT_FALSE(trainer->BackupUnitRecords()) << name;
-    EXPECT_FALSE(trainer->RestoreUnitRecords()) << name;
+    EXPECT_FALSE(Backup()) << name;
+    EXPECT_FALSE(Restore()) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "users" / ".hidden"));

@@ -257,7 +257,8 @@ TEST_F(TrainerTest, DocumentSurvivesASaveAndALoad) {
 
 TEST_F(TrainerTest, DumpWritesPlainXmlBesideTheDocument) {
   StartLearning(OneUnit());
-  ASSERT_TRUE(trainer->DumpUserDocument());
+  trainer->SetInputText(":SAVEUSER0");
+  trainer->FormKeyUp(vk::kReturn);
   const std::optional<std::string> dump = ReadWholeFile(dir.path() / "users" / "user0.txt");
   ASSERT_TRUE(dump);
   EXPECT_NE(U(*dump).find("<Lib LibName=\"笔画\""), std::string::npos);

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <optional>
 
+#include "common/atomic_file.h"
 #include "common/cp936_text.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
+#include "trainer/core/unit_records_backup.h"
 
 namespace zm::trainer {
 namespace {
@@ -31,9 +33,15 @@ void Trainer::RunCommand(std::string_view inputText) {
   if (command == ":HELP") {
     SpeedButtonStartHelpClick();
   } else if (command == ":BACKUP") {
-    BackupUnitRecords();
+    BackupUnitRecords(records_.Record(), view.LabelLibName, folders_.work / "users");
   } else if (command == ":RESTORE") {
-    RestoreUnitRecords();
+    const UnitRecordsRestore restore =
+        RestoreUnitRecords(records_.Record(), view.LabelLibName, folders_.work / "users");
+    if (!restore.missingFile.empty()) {
+      host_.ShowMessageBox(
+          Texts().RestoreMissingFile + Utf8ToCp936(restore.missingFile.filename().string()),
+          MessageButtons::Ok);
+    }
   } else if (command == ":SHOWLIST") {
     // The list follows from the next pass start.
     pass_.ToggleList();
@@ -42,9 +50,12 @@ void Trainer::RunCommand(std::string_view inputText) {
   } else if (command == ":MODIFYHELP") {
     view.HelpEditable = true;
   } else if (command == ":SAVEUSER0") {
-    DumpUserDocument();
+    // The document as plain indented XML, for reading.
+    if (document.Root())
+      WriteFileAtomically(folders_.learner / "users" / "user0.txt", document.Serialise(true));
   } else if (command == ":SHOWVERSIONINFO") {
-    ShowVersionInfo();
+    view.MainWindowEnabled = false;
+    host_.ShowAboutBox();
   } else if (command.starts_with(":C")) {
     clearInput = RunTestCountCommand(input);
   }
@@ -74,7 +85,7 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
   }
   // From now on every unit without a stored test size takes this one.
   exam_.AskSize(count);
-  pass_.SetTestSize(DefaultTestSize());
+  pass_.SetTestSize(exam_.SizeFor(pass_.Items().ItemCount()));
   StartTest();
   return true;
 }

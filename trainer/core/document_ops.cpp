@@ -1,18 +1,31 @@
-// The learner's document: load, save, the settings it stores, and the plain dump.
+// The learner's document: load, save, and the settings it stores.
 
+#include <optional>
 #include <string>
 
-#include "common/atomic_file.h"
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/document_error.h"
+#include "trainer/core/item_panel.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer {
+namespace {
+
+// The status caption of the state the document was left in; none for an unknown state.
+std::optional<std::string> StatusCaption(std::string_view statusName) {
+  if (statusName == "Train") return Texts().StatusTraining;
+  if (statusName == "Test") return Texts().StatusTest;
+  if (statusName == "Game") return Texts().StatusGame;
+  return std::nullopt;
+}
+
+}  // namespace
 
 bool Trainer::LoadUserDocument() {
   documentUsable_ = false;
-  switch (document.Load(scrambler_, UserDocumentPath())) {
+  ScramblerState scrambler;
+  switch (document.Load(scrambler, UserDocumentPath(folders_))) {
     case DocumentLoad::Missing:
       throw DocumentError(Texts().MissingDocument);
     case DocumentLoad::NotXml:
@@ -22,11 +35,14 @@ bool Trainer::LoadUserDocument() {
   }
   const pugi::xml_node root = document.Root();
   records_.Attach(root);
-  ApplyStatusCaption(RequiredText(root, "StatusName"));
+  const std::string_view statusName = RequiredText(root, "StatusName");
+  records_.EnterStatus(root, statusName);
+  if (const std::optional<std::string> caption = StatusCaption(statusName))
+    view.LabelStatusName = *caption;
   figures_.LoadScore(root);
   figures_.EarnDailyBonus(root, clock_.Now().date);
   settings_.Load(root);
-  ApplyWindowLayout();
+  host_.ArrangeWindow();
   view.SpeedButtonShowHitSpeed =
       settings_.ShowHitSpeed() ? Texts().ShowHitSpeedOn : Texts().ShowHitSpeedOff;
   if (!records_.Status()) {
@@ -36,32 +52,22 @@ bool Trainer::LoadUserDocument() {
   const std::string_view libName = RequiredText(records_.Status(), "LibName");
   view.LabelLibName = libName.empty() ? Texts().FirstLibrary : std::string(libName);
   settings_.LoadDisplayType(root);
-  ApplyDisplayType();
-  LoadUnitHelpDocument();
+  ApplyDisplayType(view, settings_);
+  // The learner's edited copy of the unit help, or the one shipped.
+  unitHelp_.Load(folders_.learner / "help" / "unithelp.txt",
+                 folders_.data / "help" / "unithelp.txt");
   documentUsable_ = true;
-  return true;
-}
-
-bool Trainer::ApplyStatusCaption(std::string_view statusName) {
-  records_.EnterStatus(document.Root(), statusName);
-  if (statusName == "Train") view.LabelStatusName = Texts().StatusTraining;
-  if (statusName == "Test") view.LabelStatusName = Texts().StatusTest;
-  if (statusName == "Game") view.LabelStatusName = Texts().StatusGame;
   return true;
 }
 
 void Trainer::SaveUserDocument() {
   if (!documentUsable_ || !changes_.Any()) return;
-  if (WriteScrambled(scrambler_, UserDocumentPath(), document.Serialise(false))) {
-    changes_.Clear();
-    saveFailureShown_ = false;
+  ScramblerState scrambler;
+  if (WriteScrambled(scrambler, UserDocumentPath(folders_), document.Serialise(false))) {
+    changes_.Saved();
     return;
   }
-  // The changes stay pending and the next save tries again; one message per run of failures.
-  if (!saveFailureShown_) {
-    saveFailureShown_ = true;
-    host_.ShowMessageBox(Texts().SaveFailed, MessageButtons::Ok);
-  }
+  if (changes_.FailedUntold()) host_.ShowMessageBox(Texts().SaveFailed, MessageButtons::Ok);
 }
 
 void Trainer::StoreSettings() {
@@ -84,11 +90,6 @@ void Trainer::StoreSettings() {
 
   SetAttribute(records_.Record(), "RecordSpeed", figures_.RecordSpeed());
   pass_.WriteCounters(records_.Record());
-}
-
-bool Trainer::DumpUserDocument() {
-  if (!document.Root()) return false;
-  return WriteFileAtomically(folders_.learner / "users" / "user0.txt", document.Serialise(true));
 }
 
 }  // namespace zm::trainer

@@ -4,6 +4,8 @@
 
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
+#include "trainer/core/exam_pane.h"
+#include "trainer/core/item_panel.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 
@@ -48,11 +50,12 @@ void Trainer::NextItem() {
   if (pass_.Items().ItemCount() <= 0) return;
   const pugi::xml_node item = pass_.Advance();
   const std::int32_t passPos = pass_.Items().PassPos();
-  ScrollTestPane();
+  if (pass_.Testing()) ScrollTestPane(view, exam_, host_);
   records_.PresentItem(item);
   view.RichEditC = RequiredText(records_.Item(), "c");
   view.RichEditCColour = ItemColour::Normal;
-  SetExpectedCode();
+  ShowExpectedCodes(view,
+                    settings_.InDisplayCase(records_.ExpectedCode(codeTable_, view.RichEditC)));
   view.LabelProcess = DecimalText(passPos + 1) + "/" + DecimalText(pass_.Items().PassLength());
   view.PanelMVisible = false;
   view.RichEditAssociate.clear();
@@ -60,18 +63,6 @@ void Trainer::NextItem() {
   host_.FocusInput();
   if (pass_.ListShown()) view.ListBox1Selected = passPos;
   pass_.Present(records_.UnitNo() < 20 ? 1 : Utf16Length(view.RichEditC), clock_.MonotonicMs());
-}
-
-void Trainer::SetExpectedCode() {
-  std::string_view code;
-  if (records_.UnitNo() < 20 || records_.UnitNo() >= 200) {
-    code = records_.Item().attribute("m").value();
-  } else if (codeTable_ != nullptr) {
-    code = codeTable_->CodeOf(view.RichEditC).value_or(std::string_view());
-  }
-  view.EditM = settings_.InDisplayCase(code);
-  view.PanelMCaption = view.EditM;
-  view.RichEditM = view.EditM;
 }
 
 bool Trainer::CheckAnswer() {
@@ -96,10 +87,20 @@ bool Trainer::CheckAnswer() {
   const std::int64_t elapsed = pass_.ElapsedMs(clock_.MonotonicMs());
   if (const std::optional<std::int32_t> time = pass_.StoreTime(elapsed, view.PanelMCaption.size()))
     SetAttribute(records_.Item(), "t", LowerHexText(static_cast<std::uint32_t>(*time / 10)));
-  if (elapsed < DrillPass::AnswerTimeLimitMs) CountTimedAnswer(elapsed);
+  if (elapsed < DrillPass::AnswerTimeLimitMs) {
+    const auto ms = static_cast<std::int32_t>(elapsed);
+    figures_.AddAnswerTime(ms);
+    speed_.CountTimedAnswer(ms, pass_.ItemChars());
+    const std::int32_t speed = speed_.AverageSpeed();
+    figures_.NoteSpeed(speed);
+    view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(figures_.RecordSpeed());
+  }
   const ItemTable& items = pass_.Items();
   speed_.CloseWindowAt(items.PassPos());
-  if (view.LabelStatusName == Texts().StatusTest) MarkTestItem();
+  if (view.LabelStatusName == Texts().StatusTest) {
+    if (const std::optional<TestMark> mark = exam_.MarkAnswer(items.PassPos(), !pass_.Clean()))
+      view.RichEditTestMarks.push_back(*mark);
+  }
   changes_.Mark();
   view.RichEditCColour = ItemColour::Normal;
   const std::int32_t passPos = items.PassPos();
@@ -134,46 +135,6 @@ bool Trainer::CheckAnswer() {
   }
   RefreshStatusLabels();
   return true;
-}
-
-void Trainer::CountTimedAnswer(std::int64_t elapsed) {
-  const auto ms = static_cast<std::int32_t>(elapsed);
-  figures_.AddAnswerTime(ms);
-  speed_.CountTimedAnswer(ms, pass_.ItemChars());
-  const std::int32_t speed = speed_.AverageSpeed();
-  figures_.NoteSpeed(speed);
-  view.LabelAverageSpeed = DecimalText(speed) + "/" + DecimalText(figures_.RecordSpeed());
-}
-
-void Trainer::EndPass() {
-  const bool cycleEnded = pass_.EndRound();
-  if (pass_.Testing()) {
-    EndTestPass();
-  } else if (cycleEnded) {
-    StartTest();
-  } else {
-    StartTraining();
-  }
-}
-
-void Trainer::ShowNoPass() {
-  pass_.Rewind();
-  records_.PresentItem({});
-  view.RichEditC.clear();
-  view.EditM.clear();
-  view.PanelMCaption.clear();
-  view.RichEditM.clear();
-  view.PanelMVisible = false;
-  view.EditInput.clear();
-  view.LabelProcess.clear();
-  view.ListBox1Visible = false;
-}
-
-void Trainer::ShowAccuracy() {
-  const std::int64_t answers = std::int64_t{figures_.RightCount()} + figures_.WrongCount();
-  const std::int64_t accuracy =
-      answers > 0 ? std::int64_t{figures_.RightCount()} * 100 / answers : 0;
-  view.LabelRightWrongCount = DecimalText(static_cast<std::int32_t>(accuracy)) + " %";
 }
 
 }  // namespace zm::trainer

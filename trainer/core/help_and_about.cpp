@@ -20,11 +20,6 @@ void Trainer::HelpWindowClosed() {
   host_.FocusInput();
 }
 
-void Trainer::ShowVersionInfo() {
-  view.MainWindowEnabled = false;
-  host_.ShowAboutBox();
-}
-
 void Trainer::AboutBoxClosed() {
   view.MainWindowEnabled = true;
   host_.FocusInput();

@@ -1,6 +1,5 @@
 // Asking for help instead of answering: the code panel shows the expected codes for a second
-// with the item's memory hints, and the item counts as failed. The key-table pictures toggle
-// on their function keys.
+// with the item's memory hints, and the item counts as failed.
 
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
@@ -8,6 +7,37 @@
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer {
+namespace {
+
+// The memory panes of a training item: its shape and association hints, or an example of it in
+// use.
+void ShowMemoryHints(MainView& view, pugi::xml_node item, std::int32_t unitNo) {
+  const pugi::xml_attribute shape = item.attribute("s");
+  const pugi::xml_attribute association = item.attribute("a");
+  // Codes are letters, so the caption's second byte is its second character. Read as shown:
+  // in small letters it is never "D", and every code of two letters or more gets both hints.
+  const std::string& caption = view.PanelMCaption;
+  if ((unitNo == 12 || unitNo == 13) && caption.size() >= 2 && caption[1] != 'D') {
+    std::string text;
+    if (shape) text += Texts().ShapeMemory + shape.value() + "\r\n\r\n";
+    if (association) text += Texts().AssociationMemory + association.value();
+    view.RichEditAssociate = std::move(text);
+    view.RichEditAssociateCentred = false;
+    view.RichEditAssociateRootFont = true;
+  } else if (unitNo >= 200) {
+    // Units from 200 on show an example of the item in use instead.
+    view.RichEditAssociate.clear();
+    view.RichEditExample =
+        association ? view.RichEditC + ": " + association.value() : std::string();
+    view.RichEditExampleVisible = true;
+  } else {
+    view.RichEditAssociateCentred = true;
+    if (association) view.RichEditAssociate = "\r\n\r\n" + std::string(association.value());
+    view.RichEditAssociateRootFont = unitNo < 20;
+  }
+}
+
+}  // namespace
 
 void Trainer::ShowHint(std::int32_t key) {
   if (!PassRunning()) return;
@@ -19,7 +49,10 @@ void Trainer::ShowHint(std::int32_t key) {
     view.RichEditM = records_.UnitNo() < 0 ? view.EditM : view.EditM + " " + association.value();
   }
   view.PanelMVisible = true;
-  ShowMemoryHints();
+  if (!pass_.Testing()) {
+    ShowMemoryHints(view, records_.Item(), records_.UnitNo());
+    host_.RestartPromptTimer();
+  }
   // A hint fails the item like a wrong answer, but is no error of the pass.
   if (const std::optional<std::int32_t> wrong = pass_.Fail()) {
     figures_.CountWrong();
@@ -33,50 +66,10 @@ void Trainer::ShowHint(std::int32_t key) {
   }
 }
 
-void Trainer::ShowMemoryHints() {
-  if (pass_.Testing()) return;
-  const pugi::xml_attribute shape = records_.Item().attribute("s");
-  const pugi::xml_attribute association = records_.Item().attribute("a");
-  // Codes are letters, so the caption's second byte is its second character. Read as shown:
-  // in small letters it is never "D", and every code of two letters or more gets both hints.
-  const std::string& caption = view.PanelMCaption;
-  if ((records_.UnitNo() == 12 || records_.UnitNo() == 13) && caption.size() >= 2 &&
-      caption[1] != 'D') {
-    std::string text;
-    if (shape) text += Texts().ShapeMemory + shape.value() + "\r\n\r\n";
-    if (association) text += Texts().AssociationMemory + association.value();
-    view.RichEditAssociate = std::move(text);
-    view.RichEditAssociateCentred = false;
-    view.RichEditAssociateRootFont = true;
-  } else if (records_.UnitNo() >= 200) {
-    // Units from 200 on show an example of the item in use instead.
-    view.RichEditAssociate.clear();
-    view.RichEditExample =
-        association ? view.RichEditC + ": " + association.value() : std::string();
-    view.RichEditExampleVisible = true;
-  } else {
-    view.RichEditAssociateCentred = true;
-    if (association) view.RichEditAssociate = "\r\n\r\n" + std::string(association.value());
-    view.RichEditAssociateRootFont = records_.UnitNo() < 20;
-  }
-  host_.RestartPromptTimer();
-}
-
 void Trainer::TimerPromptTimer() {
   if (focus_ != TextFocus::EditLookup) view.PanelMVisible = false;
   host_.StopPromptTimer();
   view.EditInput = std::string(TrimBlanks(view.EditInput));
-}
-
-void Trainer::ToggleKeyTable(std::int32_t picture) {
-  if (!view.PanelZmTableVisible) {
-    view.PanelZmTableVisible = true;
-    view.ZmTablePicture = picture;
-  } else if (view.ZmTablePicture != picture) {
-    view.ZmTablePicture = picture;
-  } else {
-    view.PanelZmTableVisible = false;
-  }
 }
 
 }  // namespace zm::trainer

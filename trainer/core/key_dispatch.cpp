@@ -2,9 +2,25 @@
 // virtual-key code; this is the one place where a typed answer is judged.
 
 #include "common/cp936_text.h"
+#include "trainer/core/document_attributes.h"
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer {
+namespace {
+
+// F3 and F4 show their key-table picture, switch to it from the other, or hide it.
+void ToggleKeyTable(MainView& view, std::int32_t picture) {
+  if (!view.PanelZmTableVisible) {
+    view.PanelZmTableVisible = true;
+    view.ZmTablePicture = picture;
+  } else if (view.ZmTablePicture != picture) {
+    view.ZmTablePicture = picture;
+  } else {
+    view.PanelZmTableVisible = false;
+  }
+}
+
+}  // namespace
 
 void Trainer::FormKeyUp(std::int32_t key) {
   speed_.CountKey();
@@ -32,14 +48,25 @@ void Trainer::FormKeyUp(std::int32_t key) {
       if (view.PanelTestVisible || focus_ == TextFocus::EditLookup) StartTraining();
       break;
     case vk::kF1:
-    case vk::kF2:
-      ResultPanelPageKey(key == vk::kF1 ? 0 : 1);
+    case vk::kF2: {
+      // The result panel's pages: the key opens the panel on its page, turns to it, or closes
+      // the panel from it.
+      const std::int32_t page = key == vk::kF1 ? 0 : 1;
+      if (!view.PanelTestResultVisible) {
+        ShowHistoryOf(records_.HistoryRecord(records_.UnitNo(), view.LabelLibName));
+        view.PageControlHistory = page;
+      } else if (view.PageControlHistory != page) {
+        view.PageControlHistory = page;
+      } else {
+        SpeedButton6Click();
+      }
       return;
+    }
     case vk::kF3:
-      ToggleKeyTable(1);
+      ToggleKeyTable(view, 1);
       break;
     case vk::kF4:
-      ToggleKeyTable(2);
+      ToggleKeyTable(view, 2);
       break;
     case vk::kF5:
       CycleWindowLayout();
@@ -51,7 +78,7 @@ void Trainer::FormKeyUp(std::int32_t key) {
   }
   if (key == vk::kSpace) view.EditInput.clear();
   changes_.KeyReleased();
-  ShowAccuracy();
+  view.LabelRightWrongCount = DecimalText(figures_.AccuracyPercent()) + " %";
   host_.FocusInput();
 }
 

@@ -71,4 +71,11 @@ pugi::xml_node LearnerRecords::HistoryRecord(std::int32_t libNo,
   return record_;
 }
 
+std::string_view LearnerRecords::ExpectedCode(const CodeTable* table,
+                                              std::string_view itemText) const {
+  if (unitNo_ < 20 || unitNo_ >= 200) return item_.attribute("m").value();
+  if (table == nullptr) return {};
+  return table->CodeOf(itemText).value_or(std::string_view());
+}
+
 }  // namespace zm::trainer

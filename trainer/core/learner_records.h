@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_table.h"
+
 namespace zm::trainer {
 
 class LearnerRecords {
@@ -49,6 +51,9 @@ class LearnerRecords {
   // The record that holds the unit's test history as the learner sees the unit now: in
   // training, a unit that tests under its variant name keeps its history there.
   pugi::xml_node HistoryRecord(std::int32_t libNo, std::string_view recordName) const;
+  // The codes an answer to the item on show is judged against: the item's own for roots and
+  // from unit 200 on, the table's for the words between (none before the table is loaded).
+  std::string_view ExpectedCode(const CodeTable* table, std::string_view itemText) const;
 
   std::int32_t UnitNo() const { return unitNo_; }
   pugi::xml_node Libs() const { return libs_; }

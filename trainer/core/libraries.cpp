@@ -3,14 +3,32 @@
 #include <algorithm>
 
 #include "trainer/core/document_attributes.h"
+#include "trainer/core/tail_rules.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/time_text.h"
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer {
+namespace {
+
+// A library opened for the first time gets times of 30 s to 40.94 s: slower than any answer
+// the drill times, so items never answered rank before every answered one.
+void InitItemTimes(pugi::xml_node definition, RandomSource& random) {
+  if (!definition || OptionalInt(definition, "Used") != 0) return;
+  for (pugi::xml_node item = definition.first_child(); item; item = item.next_sibling()) {
+    if (item.type() != pugi::node_element) continue;
+    SetAttribute(item, "t", UpperHexText(static_cast<std::uint32_t>(random.Below(1095) + 3000)));
+  }
+  SetAttribute(definition, "Used", "1");
+}
+
+}  // namespace
 
 bool Trainer::ApplySelectedLibrary() {
-  StartUnitAfresh();
+  // Nothing of the unit being left follows the learner: its unfinished retest, the test size
+  // typed for it, and its pair of records.
+  exam_.Forget();
+  records_.ForgetPair();
   if (!SelectLibraryByName()) return false;
   view.RichEditC.clear();
   RefreshStatusLabels();
@@ -24,11 +42,6 @@ bool Trainer::ApplySelectedLibrary() {
 bool Trainer::SelectLibraryByName() {
   if (!records_.Status()) return false;
   SetAttribute(records_.Status(), "LibName", view.LabelLibName);
-  return OpenCurrentLibrary();
-}
-
-bool Trainer::OpenCurrentLibrary() {
-  if (!records_.Status()) return false;
   figures_.LoadStatus(records_.Status());
 
   const pugi::xml_node record = records_.OpenRecord(view.LabelLibName);
@@ -42,7 +55,7 @@ bool Trainer::OpenCurrentLibrary() {
   }
   view.LabelLibName = libName;
   const pugi::xml_node definition = records_.OpenDefinition(libName);
-  InitItemTimes();
+  InitItemTimes(definition, random_);
   if (!definition) return false;
   records_.ReadUnitNo();
 
@@ -55,27 +68,16 @@ bool Trainer::OpenCurrentLibrary() {
   if (record.attribute("TailTestItemsCount")) {
     pass_.SetTestSize(RequiredInt(record, "TailTestItemsCount"));
   } else {
-    SetAttribute(record, "TailTestItemsCount", DefaultTestSize());
+    pass_.SetTestSize(exam_.SizeFor(pass_.Items().ItemCount()));
+    SetAttribute(record, "TailTestItemsCount", pass_.Items().TailTestItemsCount());
   }
   if (record.attribute("TailTrainItemsCount")) {
     pass_.SetTrainSize(RequiredInt(record, "TailTrainItemsCount"));
   } else {
-    pass_.SetTrainSize(DefaultTailTrainCount());
+    pass_.SetTrainSize(DefaultTailTrainCount(pass_.Items().ItemCount(), records_.UnitNo()));
     SetAttribute(record, "TailTrainItemsCount", pass_.Items().TailTrainItemsCount());
   }
   return true;
-}
-
-void Trainer::InitItemTimes() {
-  if (!records_.Definition() || OptionalInt(records_.Definition(), "Used") != 0) return;
-  // 30 s to 40.94 s: slower than any answer the drill times, so items never answered rank
-  // before every answered one.
-  for (pugi::xml_node item = records_.Definition().first_child(); item;
-       item = item.next_sibling()) {
-    if (item.type() != pugi::node_element) continue;
-    SetAttribute(item, "t", UpperHexText(static_cast<std::uint32_t>(random_.Below(1095) + 3000)));
-  }
-  SetAttribute(records_.Definition(), "Used", "1");
 }
 
 void Trainer::RefreshStatusLabels() {

@@ -28,19 +28,18 @@ void Trainer::RadioButton0Click(std::int32_t button) {
   // The coding-rule units' help is laid out to the pane's edges.
   view.MemoHelpWideBorder = chosen.tag < 10 || chosen.tag > 16;
   view.MemoHelp.clear();
-  selectedLibCaption_ = chosen.caption;
-  selectedHelpKey_ = chosen.helpKey;
-  view.MemoHelp = UnitHelpOf(selectedHelpKey_);
+  view.MemoHelp = UnitHelpOf(chosen.helpKey);
   view.MemoHelpRootFont = chosen.tag == 1 || chosen.tag == 2;
   view.MemoHelpVisible = true;
 }
 
-void Trainer::RadioButton0DblClick() { SpeedButtonOkClick(); }
-
 void Trainer::TakeSelectedLibrary() {
   view.KeyPreview = true;
   view.PanelMainVisible = true;
-  view.LabelLibName = selectedLibCaption_;
+  // The checked button is the panel's choice; none before one is picked.
+  const std::int32_t button = view.CheckedLibButton;
+  view.LabelLibName =
+      button >= 0 ? LibraryButtons().at(static_cast<std::size_t>(button)).caption : std::string();
   // The unit being left is saved with the new unit's name already in the status.
   changes_.Mark();
   StoreSettings();
@@ -57,7 +56,9 @@ void Trainer::SpeedButton1Click() {
   TakeSelectedLibrary();
   view.PanelSelectLibsVisible = false;
   view.PanelMainEnabled = true;
-  StartUnitAfresh();
+  // As in opening a unit to train, nothing of the unit being left follows the learner.
+  exam_.Forget();
+  records_.ForgetPair();
   if (!SelectLibraryByName()) return;
   RefreshStatusLabels();
   StartTest();
@@ -70,7 +71,7 @@ void Trainer::SpeedButton4Click() {
   view.PanelMainVisible = true;
   view.PanelMainEnabled = true;
   host_.FocusInput();
-  SaveUnitHelpDocument();
+  unitHelp_.Save();
 }
 
 }  // namespace zm::trainer

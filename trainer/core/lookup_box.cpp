@@ -2,6 +2,7 @@
 // shown large on the item panel with its code, while the drill waits.
 
 #include "common/cp936_text.h"
+#include "trainer/core/item_panel.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 
@@ -45,7 +46,8 @@ void Trainer::EditLookupExit() {
     if (PassRunning()) {
       view.RichEditC = records_.Item().attribute("c").value();
       view.RichEditCColour = pass_.Clean() ? ItemColour::Normal : ItemColour::Failed;
-      SetExpectedCode();
+      ShowExpectedCodes(view,
+                        settings_.InDisplayCase(records_.ExpectedCode(codeTable_, view.RichEditC)));
       // The time spent looking something up is no answering time.
       pass_.RestartTiming(clock_.MonotonicMs());
     } else {

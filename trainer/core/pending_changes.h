@@ -1,8 +1,10 @@
 #pragma once
-// Changes to the learner's document not yet saved, and the clock ticks since the last key
-// release or automatic save, which pace the automatic saves.
+// Changes to the learner's document not yet saved, the clock ticks since the last key release
+// or automatic save, which pace the automatic saves, and whether the learner was told that
+// saving fails.
 
 #include <cstdint>
+#include <utility>
 
 namespace zm::trainer {
 
@@ -11,6 +13,15 @@ class PendingChanges {
   void Mark() { ++count_; }
   // After a save, or a load whose own adjustments are not worth one.
   void Clear() { count_ = 0; }
+  void Saved() {
+    count_ = 0;
+    failureTold_ = false;
+  }
+  // True for the first failed save of a run of failures: the learner is told once, and the
+  // changes stay pending for the next save to try again.
+  bool FailedUntold() { return !std::exchange(failureTold_, true); }
+  // Quitting tells of a failed save in its own words.
+  void TellFailureElsewhere() { failureTold_ = true; }
   void KeyReleased() { idleTicks_ = 0; }
   // The clock saves within two ticks if enough changes wait and no key is pressed meanwhile.
   void SaveSoon() { idleTicks_ = 599; }
@@ -24,6 +35,7 @@ class PendingChanges {
  private:
   std::int32_t count_ = 0;
   std::int32_t idleTicks_ = 0;
+  bool failureTold_ = false;
 };
 
 }  // namespace zm::trainer

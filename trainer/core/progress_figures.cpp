@@ -49,4 +49,9 @@ std::int32_t ProgressFigures::ShownScore() const {
   return SaturatingAdd(score, totalTime_ / 60000);
 }
 
+std::int32_t ProgressFigures::AccuracyPercent() const {
+  const std::int64_t answers = std::int64_t{rightCount_} + wrongCount_;
+  return answers > 0 ? static_cast<std::int32_t>(std::int64_t{rightCount_} * 100 / answers) : 0;
+}
+
 }  // namespace zm::trainer

@@ -37,6 +37,8 @@ class ProgressFigures {
   std::int32_t RightCount() const { return rightCount_; }
   std::int32_t WrongCount() const { return wrongCount_; }
   std::int32_t RecordSpeed() const { return recordSpeed_; }
+  // Right answers in percent of all answers, rounded down; 0 before the first answer.
+  std::int32_t AccuracyPercent() const;
 
  private:
   std::int32_t score_ = 0;

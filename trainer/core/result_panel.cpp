@@ -9,8 +9,6 @@
 
 namespace zm::trainer {
 
-void Trainer::ShowTestHistory() { ShowHistoryOf(records_.Record()); }
-
 void Trainer::ShowHistoryOf(pugi::xml_node record) {
   view.PanelMainVisible = false;
   view.PanelTestResultVisible = true;
@@ -61,7 +59,7 @@ void Trainer::SpeedButton6Click() {
   // The report of a finished test closes onto training, not onto the test's empty pane.
   if (exam_.Finished()) {
     StartTraining();
-    ShowAccuracy();
+    view.LabelRightWrongCount = DecimalText(figures_.AccuracyPercent()) + " %";
   }
 }
 
@@ -69,17 +67,6 @@ void Trainer::CloseResultPanel() {
   view.PanelTestResultVisible = false;
   view.PanelMainVisible = true;
   host_.FocusInput();
-}
-
-void Trainer::ResultPanelPageKey(std::int32_t page) {
-  if (!view.PanelTestResultVisible) {
-    ShowHistoryOf(records_.HistoryRecord(records_.UnitNo(), view.LabelLibName));
-    view.PageControlHistory = page;
-  } else if (view.PageControlHistory != page) {
-    view.PageControlHistory = page;
-  } else {
-    SpeedButton6Click();
-  }
 }
 
 }  // namespace zm::trainer

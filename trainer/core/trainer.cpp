@@ -17,7 +17,8 @@ Trainer::Trainer(TrainerHost& host, TrainerClock& clock, RandomSource& random,
 
 void Trainer::EnterMainWindow() {
   view.LabelStatusName = Texts().StatusTraining;
-  ApplyWindowLayout();
+  host_.ArrangeWindow();
+  changes_.Mark();
 }
 
 void Trainer::FormCreate() {
@@ -30,22 +31,6 @@ void Trainer::FormCreate() {
     // The learner may still drill, but nothing is ever written over the file.
     host_.ShowMessageBox(e.what() + ("\n" + Texts().ProgressNotSaved), MessageButtons::Ok);
   }
-}
-
-std::filesystem::path Trainer::UserDocumentPath() const {
-  return folders_.learner / "users" / "user0.dat";
-}
-
-void Trainer::ApplyDisplayType() {
-  const bool small = settings_.SmallLetters();
-  view.DisplayType = settings_.DisplayType();
-  view.EditInputFontSize = small ? 20 : 16;
-  view.EditInputHeight = small ? 36 : 27;
-  view.PanelMFontSize = small ? 21 : 16;
-  view.EditInput = settings_.InDisplayCase(view.EditInput);
-  view.EditM = settings_.InDisplayCase(view.EditM);
-  view.PanelMCaption = view.EditM;
-  view.RichEditM = view.EditM;
 }
 
 }  // namespace zm::trainer

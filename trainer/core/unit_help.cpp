@@ -4,19 +4,12 @@
 
 namespace zm::trainer {
 
-void Trainer::LoadUnitHelpDocument() {
-  unitHelp_.Load(folders_.learner / "help" / "unithelp.txt",
-                 folders_.data / "help" / "unithelp.txt");
-}
-
 std::string Trainer::UnitHelpOf(std::string_view helpKey) {
   bool added = false;
   std::string text = unitHelp_.HelpOf(helpKey, added);
-  if (added) SaveUnitHelpDocument();
+  if (added) unitHelp_.Save();
   return text;
 }
-
-void Trainer::SaveUnitHelpDocument() { unitHelp_.Save(); }
 
 void Trainer::MemoHelpChange(std::string_view paneText) {
   // Setting the pane's text by the program (picking a unit) is no edit.
@@ -26,7 +19,7 @@ void Trainer::MemoHelpChange(std::string_view paneText) {
 }
 
 void Trainer::ReleaseUnitHelpDocument() {
-  if (unitHelp_.Changed()) SaveUnitHelpDocument();
+  if (unitHelp_.Changed()) unitHelp_.Save();
 }
 
 }  // namespace zm::trainer

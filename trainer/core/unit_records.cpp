@@ -13,13 +13,6 @@
 
 namespace zm::trainer {
 
-void Trainer::StartUnitAfresh() {
-  // Nothing of the unit being left follows the learner: its unfinished retest, the test size
-  // typed for it, and its pair of records.
-  exam_.Forget();
-  records_.ForgetPair();
-}
-
 bool Trainer::SwitchUnitRecord(std::string recordName) {
   // Both records of a unit keep the unit's time; the totals read back from the status go on
   // from what was done in the record left.

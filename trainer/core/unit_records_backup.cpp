@@ -1,12 +1,12 @@
-// Text copies of one unit's test records (the series entry and the ten report slots) in the
-// users folder of the current directory, named after the unit.
+#include "trainer/core/unit_records_backup.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/atomic_file.h"
 #include "common/cp936_text.h"
-#include "trainer/core/texts.h"
-#include "trainer/core/trainer.h"
+#include "trainer/core/user_document.h"
 
 namespace zm::trainer {
 namespace {
@@ -41,40 +41,32 @@ std::filesystem::path BackupPath(const std::filesystem::path& usersFolder,
 
 }  // namespace
 
-bool Trainer::BackupUnitRecords() {
-  const std::vector<pugi::xml_node> children = TestChildren(records_.Record());
+bool BackupUnitRecords(pugi::xml_node record, std::string_view unitName,
+                       const std::filesystem::path& usersFolder) {
+  const std::vector<pugi::xml_node> children = TestChildren(record);
   if (children.size() < kTestChildren || *children[0].text().get() == '\0') return false;
-  const std::string& unitName = view.LabelLibName;
   if (!IsSafeBackupName(unitName)) return false;
-  const std::filesystem::path users = folders_.work / "users";
   std::error_code ec;
-  std::filesystem::create_directories(users, ec);
+  std::filesystem::create_directories(usersFolder, ec);
   bool written = true;
   for (std::size_t i = 0; i < kTestChildren; ++i) {
     const std::string text = WithCrLfBreaks(children[i].text().get()) + "\r\n";
-    written = WriteFileAtomically(BackupPath(users, unitName, i), text) && written;
+    written = WriteFileAtomically(BackupPath(usersFolder, unitName, i), text) && written;
   }
   return written;
 }
 
-bool Trainer::RestoreUnitRecords() {
-  const std::vector<pugi::xml_node> children = TestChildren(records_.Record());
-  const std::string& unitName = view.LabelLibName;
-  if (children.size() < kTestChildren || !IsSafeBackupName(unitName)) return false;
+UnitRecordsRestore RestoreUnitRecords(pugi::xml_node record, std::string_view unitName,
+                                      const std::filesystem::path& usersFolder) {
+  const std::vector<pugi::xml_node> children = TestChildren(record);
+  if (children.size() < kTestChildren || !IsSafeBackupName(unitName)) return {};
   for (std::size_t i = 0; i < kTestChildren; ++i) {
-    const std::filesystem::path path = BackupPath(folders_.work / "users", unitName, i);
+    const std::filesystem::path path = BackupPath(usersFolder, unitName, i);
     const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) {
-      // Without the unnumbered file there is no backup; a later file missing stops the restore
-      // where it is, keeping what was restored so far.
-      if (i > 0)
-        host_.ShowMessageBox(Texts().RestoreMissingFile + Utf8ToCp936(path.filename().string()),
-                             MessageButtons::Ok);
-      return false;
-    }
+    if (!text) return {.restored = false, .missingFile = i > 0 ? path : std::filesystem::path()};
     children[i].text().set(text->data(), text->size());
   }
-  return true;
+  return {.restored = true, .missingFile = {}};
 }
 
 }  // namespace zm::trainer

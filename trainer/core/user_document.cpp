@@ -69,4 +69,8 @@ std::string UserDocument::Serialise(bool indented) const {
   return XmlText(document_, indented ? pugi::format_indent : pugi::format_raw);
 }
 
+std::filesystem::path UserDocumentPath(const ProgramFolders& folders) {
+  return folders.learner / "users" / "user0.dat";
+}
+
 }  // namespace zm::trainer

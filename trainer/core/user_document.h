@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/program_folders.h"
 #include "common/scrambler.h"
 
 namespace zm::trainer {
@@ -30,6 +31,9 @@ class UserDocument {
   std::string buffer_;  // the parsed text; the tree points into it
   pugi::xml_document document_;
 };
+
+// Where the learner's document lives: users/user0.dat in the learner's folder.
+std::filesystem::path UserDocumentPath(const ProgramFolders& folders);
 
 // Makes every line break CR LF: a lone LF or a lone CR becomes CR LF.
 std::string WithCrLfBreaks(std::string_view text);

@@ -20,10 +20,6 @@ void Trainer::TimerClockTimer() {
 
 void Trainer::CycleWindowLayout() {
   settings_.CycleWindowLayout();
-  ApplyWindowLayout();
-}
-
-void Trainer::ApplyWindowLayout() {
   host_.ArrangeWindow();
   changes_.Mark();
 }
@@ -31,7 +27,7 @@ void Trainer::ApplyWindowLayout() {
 bool Trainer::SpeedButtonQuitClick() {
   StoreSettings();
   // A failed save here gets the quitting message below, not the one of the automatic saves.
-  saveFailureShown_ = true;
+  changes_.TellFailureElsewhere();
   SaveUserDocument();
   if (!documentUsable_ || !changes_.Any()) return true;
   host_.ShowMessageBox(Texts().QuitSaveFailed, MessageButtons::Ok);

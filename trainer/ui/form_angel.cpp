@@ -4,12 +4,12 @@
 
 namespace zm::trainer {
 
-TFormAngel::TFormAngel(TFormMain& main, CodeTable& table) {
+TFormAngel::TFormAngel(TFormMain& main, CodeTable& table, const std::filesystem::path& dataFolder) {
   setObjectName("TFormAngel");
-  Trainer& core = main.Core();
   // A missing table leaves it empty: words then have no code to drill, and nothing else fails.
-  table.LoadCodeTable(core.Scrambler(), core.DataFolder());
-  core.SetCodeTable(&table);
+  ScramblerState scrambler;
+  table.LoadCodeTable(scrambler, dataFolder);
+  main.Core().SetCodeTable(&table);
 }
 
 }  // namespace zm::trainer

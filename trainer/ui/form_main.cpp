@@ -64,10 +64,10 @@ void TFormMain::Handle(const std::function<void()>& operation) {
 bool TFormMain::RegisterShowHideHotKey() {
   const zm::HotKey key = HotKeyFromValue(core_->Settings().HotKey());
   if (key.virtualKey == 0) return false;
-  return hotKeys_->Register(Trainer::ShowHideHotKeyId, key);
+  return hotKeys_->Register(kShowHideHotKeyId, key);
 }
 
-void TFormMain::UnregisterShowHideHotKey() { hotKeys_->Unregister(Trainer::ShowHideHotKeyId); }
+void TFormMain::UnregisterShowHideHotKey() { hotKeys_->Unregister(kShowHideHotKeyId); }
 
 MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons buttons) {
   const auto standard =
@@ -118,7 +118,7 @@ void TFormMain::ArrangeWindow() {
     default:
       break;
   }
-  hotKeys_->Unregister(Trainer::ShowHideHotKeyId);
+  hotKeys_->Unregister(kShowHideHotKeyId);
   move(whole.x() + (whole.width() - width()) / 2, whole.y() + (whole.height() - height()) / 2);
   if (!launcher_->isVisible()) RegisterShowHideHotKey();
   PanelMain->move((width() - PanelMain->width()) / 2, (height() - PanelMain->height()) / 2);
@@ -161,7 +161,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
       auto* radio = qobject_cast<QRadioButton*>(widget);
       if (radio == nullptr || !PanelSelectLibs->isAncestorOf(radio)) return false;
-      Handle([this] { core_->RadioButton0DblClick(); });
+      // A double click on a unit opens it as the start button under the list does.
+      Handle([this] { core_->SpeedButtonOkClick(); });
       return true;
     }
     default:
@@ -187,7 +188,7 @@ void TFormMain::TimerPromptTimer() {
 }
 
 void TFormMain::HotKeyMessage(int id) {
-  if (id != Trainer::ShowHideHotKeyId || launcher_->isVisible()) return;
+  if (id != kShowHideHotKeyId || launcher_->isVisible()) return;
   // The main window waits for the help window to be closed.
   if (helpWindow_ != nullptr && helpWindow_->isVisible()) return;
   if (isVisible()) {
@@ -209,7 +210,7 @@ void TFormMain::SpeedButtonQuitClick() {
 
 void TFormMain::closeEvent(QCloseEvent* event) {
   // Closing the window by the system's command saves nothing; only "退　出" does.
-  hotKeys_->Unregister(Trainer::ShowHideHotKeyId);
+  hotKeys_->Unregister(kShowHideHotKeyId);
   event->accept();
   launcher_->close();
 }

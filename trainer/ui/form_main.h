@@ -51,7 +51,7 @@ class TFormMain : public QWidget, public TrainerHost {
   // box and ends the handler, and the window shows the outcome either way.
   void Handle(const std::function<void()>& operation);
 
-  // The show/hide hot key under ShowHideHotKeyId: the stored hot-key value's key with its
+  // The show/hide hot key under kShowHideHotKeyId: the stored hot-key value's key with its
   // Ctrl, Alt and Shift flags as modifiers, so Ctrl+F9 works as well as F9.
   bool RegisterShowHideHotKey() override;
 
@@ -77,6 +77,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static constexpr std::int32_t kShowHideHotKeyId = 2000;
   TextFocus TextFocusOf(const QWidget* widget) const;
   // Construction (form_main_build.cpp).
   void BuildMainPanel();

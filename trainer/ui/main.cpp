@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     zm::trainer::TFormMain main(folders, &launcher);
     launcher.SetMainForm(&main);
     zm::trainer::TFormHelp help(folders);
-    zm::trainer::TFormAngel angel(main, codes);
+    zm::trainer::TFormAngel angel(main, codes, folders.data);
     zm::trainer::TAboutBox about(folders.data);
     main.SetHelpWindows(&help, &about);
     launcher.ShowSplash();
