@@ -32,6 +32,10 @@ class UnitRecordsBackupTest : public TrainerTest {
         .restored;
   }
   std::filesystem::path Users() const { return dir.path() / "users"; }
+  void Command(const char* command) {
+    trainer->SetInputText(command);
+    trainer->FormKeyUp(vk::kReturn);
+  }
 };
 
 std::string ChildText(const Trainer& t, int position) {
@@ -42,12 +46,12 @@ std::string ChildText(const Trainer& t, int position) {
 
 TEST_F(UnitRecordsBackupTest, BackupAndRestoreGiveEveryTestElementItsText) {
   StartLearning(UnitWithTestRecords());
-  ASSERT_TRUE(Backup());
+  Command(":BACKUP");
   EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画").value_or("")), " 045 030 025\r\n");
   EXPECT_EQ(U(ReadWholeFile(dir.path() / "users" / "笔画10").value_or("")), "报告10\r\n第二行\r\n");
 
   for (pugi::xml_node child : trainer->Records().Record().children()) child.text().set("");
-  ASSERT_TRUE(Restore());
+  Command(":RESTORE");
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(ChildText(*trainer, 3), "报告3\r\n第二行\r\n");
   EXPECT_EQ(ChildText(*trainer, 10), "报告10\r\n第二行\r\n");
@@ -63,14 +67,15 @@ TEST_F(UnitRecordsBackupTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
 
   StartLearning(UnitWithTestRecords());
   EXPECT_FALSE(Restore());
+  Command(":RESTORE");
   EXPECT_EQ(ChildText(*trainer, 1), "报告1\r\n第二行");
+  EXPECT_TRUE(host.messages.empty()) << "without the unnumbered file there is no backup to miss";
 
   // A numbered file missing stops the restore there, keeping what was restored.
   ASSERT_TRUE(Backup());
   std::filesystem::remove(dir.path() / "users" / "笔画5");
   trainer->Records().Record().first_child().text().set("");
-  trainer->SetInputText(":RESTORE");
-  trainer->FormKeyUp(vk::kReturn);
+  Command(":RESTORE");
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
   EXPECT_EQ(host.messages, std::vector<std::string>{"恢复中断，找不到备份文件：笔画5"});
 }
