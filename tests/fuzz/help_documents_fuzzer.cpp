@@ -53,11 +53,10 @@ void CheckGeneralHelp(const std::filesystem::path& path, std::string_view input)
 void CheckUnitHelp(const std::filesystem::path& path, std::string_view input) {
   UnitHelpDocument help;
   help.Load(path);
-  bool added = false;
   for (const zm::trainer::LibraryButton& button : zm::trainer::LibraryButtons())
-    help.HelpOf(button.helpKey, added);
+    help.HelpOf(button.helpKey);
   const std::string& key = zm::trainer::LibraryButtons().front().helpKey;
-  help.HelpOf(key, added);
+  help.HelpOf(key);
   help.SetCurrentText(kTyped);
   if (!help.Save()) {
     ZM_FUZZ_EXPECT(!help.Loaded());
@@ -67,7 +66,7 @@ void CheckUnitHelp(const std::filesystem::path& path, std::string_view input) {
   UnitHelpDocument reread;
   reread.Load(path);
   ZM_FUZZ_EXPECT(reread.Loaded());
-  ZM_FUZZ_EXPECT(reread.HelpOf(key, added) == kTyped && !added);
+  ZM_FUZZ_EXPECT(reread.HelpOf(key) == kTyped);
 }
 
 }  // namespace

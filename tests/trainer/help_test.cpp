@@ -8,6 +8,7 @@
 #include "common/atomic_file.h"
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/general_help.h"
+#include "trainer/core/library_buttons.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -112,20 +113,26 @@ class UnitHelpTest : public TrainerTest {
     Start(DocumentParts{});
   }
   std::string Saved() const { return U(ReadWholeFile(Path()).value_or("")); }
+  // The help the library panel shows beside the unit's button once the learner picks it.
+  std::string HelpShownFor(const char* unit) {
+    trainer->FocusMoved(TextFocus::Elsewhere);
+    trainer->RadioButton0Click(FindLibraryButton(G(unit)));
+    return U(trainer->View().MemoHelp);
+  }
 };
 
 TEST_F(UnitHelpTest, AKeyWithoutEntryGetsAnEmptyItemWrittenAtOnce) {
   StartWithUnitHelp(
       "<?xml version=\"1.0\" encoding=\"gb2312\"?><U><E><Item "
       "Name=\"笔画\">横竖撇点折</Item></E></U>");
-  EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横竖撇点折");
-  EXPECT_EQ(trainer->UnitHelpOf(G("词汇单元")), "");
+  EXPECT_EQ(HelpShownFor("笔画"), "横竖撇点折");
+  EXPECT_EQ(HelpShownFor("二字词"), "");
   EXPECT_NE(Saved().find("<Item Name=\"词汇单元\" />"), std::string::npos) << Saved();
 }
 
 TEST_F(UnitHelpTest, OnlyTheLearnersTypingReachesTheSharedEntry) {
   StartWithUnitHelp("<U><E><Item Name=\"词汇单元\">旧</Item><Item Name=\"笔画\">横</Item></E></U>");
-  trainer->UnitHelpOf(G("词汇单元"));
+  HelpShownFor("二字词");
   trainer->MemoHelpChange(G("程序写的"));
   trainer->ReleaseUnitHelpDocument();
   EXPECT_NE(Saved().find(">旧<"), std::string::npos)
@@ -134,16 +141,15 @@ TEST_F(UnitHelpTest, OnlyTheLearnersTypingReachesTheSharedEntry) {
   trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("新的说明"));
   EXPECT_EQ(U(trainer->View().MemoHelp), "新的说明");
-  EXPECT_EQ(U(trainer->UnitHelpOf(G("词汇单元"))), "新的说明")
-      << "every unit of the key shares the text";
-  EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横");
+  EXPECT_EQ(HelpShownFor("三字词"), "新的说明") << "every unit of the key shares the text";
+  EXPECT_EQ(HelpShownFor("笔画"), "横");
   trainer->ReleaseUnitHelpDocument();
   EXPECT_NE(Saved().find("<Item Name=\"词汇单元\">新的说明</Item>"), std::string::npos) << Saved();
 }
 
 TEST_F(UnitHelpTest, AMissingFileGivesEmptyHelpAndIsCreatedWhenFirstWritten) {
   Start(DocumentParts{});
-  EXPECT_EQ(trainer->UnitHelpOf(G("笔画")), "");
+  EXPECT_EQ(HelpShownFor("笔画"), "");
   EXPECT_TRUE(std::filesystem::exists(Path()));
   trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("横竖"));
@@ -153,7 +159,7 @@ TEST_F(UnitHelpTest, AMissingFileGivesEmptyHelpAndIsCreatedWhenFirstWritten) {
 
 TEST_F(UnitHelpTest, AnUnreadableFileIsNeverWrittenOver) {
   StartWithUnitHelp("<U><E>broken");
-  EXPECT_EQ(trainer->UnitHelpOf(G("笔画")), "");
+  EXPECT_EQ(HelpShownFor("笔画"), "");
   trainer->SpeedButton4Click();
   EXPECT_EQ(Saved(), "<U><E>broken");
 }

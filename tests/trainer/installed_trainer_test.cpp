@@ -7,6 +7,7 @@
 #include "common/atomic_file.h"
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/general_help.h"
+#include "trainer/core/library_buttons.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -105,7 +106,8 @@ TEST_F(InstalledTrainerTest, TheLearnersProgressAndFilesStayInTheirOwnFolderAcro
 
 TEST_F(InstalledTrainerTest, HelpIsReadAsShippedUntilTheLearnerEditsIt) {
   StartInstalled();
-  EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "横竖撇点折");
+  trainer->RadioButton0Click(FindLibraryButton(G("笔画")));
+  EXPECT_EQ(U(trainer->View().MemoHelp), "横竖撇点折");
   trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("我的笔记"));
   trainer->ReleaseUnitHelpDocument();
@@ -119,7 +121,8 @@ TEST_F(InstalledTrainerTest, HelpIsReadAsShippedUntilTheLearnerEditsIt) {
 
   // Another start reads the learner's edits, not the shipped texts, which stay as they were.
   StartInstalled();
-  EXPECT_EQ(U(trainer->UnitHelpOf(G("笔画"))), "我的笔记");
+  trainer->RadioButton0Click(FindLibraryButton(G("笔画")));
+  EXPECT_EQ(U(trainer->View().MemoHelp), "我的笔记");
   GeneralHelp reopened;
   reopened.LoadHelpDocument(folders.work / "help/help.txt", Shipped() / "help/help.txt");
   reopened.ShowHelpTopic();

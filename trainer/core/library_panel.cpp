@@ -28,7 +28,7 @@ void Trainer::RadioButton0Click(std::int32_t button) {
   // The coding-rule units' help is laid out to the pane's edges.
   view.MemoHelpWideBorder = chosen.tag < 10 || chosen.tag > 16;
   view.MemoHelp.clear();
-  view.MemoHelp = UnitHelpOf(chosen.helpKey);
+  view.MemoHelp = unitHelp_.HelpOf(chosen.helpKey);
   view.MemoHelpRootFont = chosen.tag == 1 || chosen.tag == 2;
   view.MemoHelpVisible = true;
 }

@@ -78,7 +78,7 @@ void Trainer::StartTraining() {
   } else {
     view.PanelTextTop = 257;
     view.PanelRulesVisible = true;
-    view.MemoRules = UnitHelpOf(view.LabelLibName);
+    view.MemoRules = unitHelp_.HelpOf(view.LabelLibName);
     view.RichEditExampleVisible = true;
   }
   pass_.Rewind();

@@ -58,7 +58,6 @@ class Trainer {
   void SpeedButtonOkClick();
   void SpeedButton1Click();
   void SpeedButton4Click();
-  std::string UnitHelpOf(std::string_view helpKey);
   void MemoHelpChange(std::string_view paneText);  // only the learner's typing is kept
   void ReleaseUnitHelpDocument();
 

@@ -4,13 +4,6 @@
 
 namespace zm::trainer {
 
-std::string Trainer::UnitHelpOf(std::string_view helpKey) {
-  bool added = false;
-  std::string text = unitHelp_.HelpOf(helpKey, added);
-  if (added) unitHelp_.Save();
-  return text;
-}
-
 void Trainer::MemoHelpChange(std::string_view paneText) {
   // Setting the pane's text by the program (picking a unit) is no edit.
   if (focus_ != TextFocus::MemoHelp) return;

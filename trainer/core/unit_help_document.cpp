@@ -30,8 +30,7 @@ void UnitHelpDocument::Load(const std::filesystem::path& path,
     entries_ = ElementFrom(document_.document_element().first_child());
 }
 
-std::string UnitHelpDocument::HelpOf(std::string_view key, bool& added) {
-  added = false;
+std::string UnitHelpDocument::HelpOf(std::string_view key) {
   if (!entries_) return {};
   for (pugi::xml_node entry = entries_.first_child(); entry; entry = entry.next_sibling()) {
     if (entry.type() == pugi::node_element && key == entry.attribute("Name").value()) {
@@ -41,8 +40,8 @@ std::string UnitHelpDocument::HelpOf(std::string_view key, bool& added) {
   }
   current_ = entries_.append_child("Item");
   SetAttribute(current_, "Name", key);
-  added = true;
   changed_ = true;
+  Save();
   return {};
 }
 

@@ -19,9 +19,8 @@ class UnitHelpDocument {
   bool Loaded() const { return static_cast<bool>(entries_); }
 
   // The help text of `key` (empty when none); its entry becomes the current one. A key without
-  // an entry gets an empty `Item` entry, so that an edited text has a place; `added` tells the
-  // caller to save.
-  std::string HelpOf(std::string_view key, bool& added);
+  // an entry gets an empty `Item` entry, written at once, so that an edited text has a place.
+  std::string HelpOf(std::string_view key);
 
   // The current entry's text becomes `text`; false when there is no current entry.
   bool SetCurrentText(std::string_view text);
