@@ -18,14 +18,7 @@ DocumentParts UnitOf(int count) {
   return parts;
 }
 
-class CommandTest : public TrainerTest {
- protected:
-  // Types a command into the answer box and releases Enter.
-  void Command(const std::string& utf8) {
-    trainer->SetInputText(G(utf8));
-    trainer->FormKeyUp(vk::kReturn);
-  }
-};
+class CommandTest : public TrainerTest {};
 
 TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
   StartLearning(UnitOf(30));

@@ -8,7 +8,6 @@
 #include "common/atomic_file.h"
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/general_help.h"
-#include "trainer/core/library_buttons.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -113,12 +112,6 @@ class UnitHelpTest : public TrainerTest {
     Start(DocumentParts{});
   }
   std::string Saved() const { return U(ReadWholeFile(Path()).value_or("")); }
-  // The help the library panel shows beside the unit's button once the learner picks it.
-  std::string HelpShownFor(const char* unit) {
-    trainer->FocusMoved(TextFocus::Elsewhere);
-    trainer->RadioButton0Click(FindLibraryButton(G(unit)));
-    return U(trainer->View().MemoHelp);
-  }
 };
 
 TEST_F(UnitHelpTest, AKeyWithoutEntryGetsAnEmptyItemWrittenAtOnce) {

@@ -7,7 +7,6 @@
 #include "common/atomic_file.h"
 #include "tests/trainer/trainer_fixture.h"
 #include "trainer/core/general_help.h"
-#include "trainer/core/library_buttons.h"
 
 namespace zm::trainer::test {
 namespace {
@@ -91,10 +90,8 @@ TEST_F(InstalledTrainerTest, TheLearnersProgressAndFilesStayInTheirOwnFolderAcro
   // The next start goes on from the learner's own document.
   StartInstalled();
   AnswerRight(900);
-  for (const char* command : {":SAVEUSER0", ":BACKUP"}) {
-    trainer->SetInputText(command);
-    trainer->FormKeyUp(vk::kReturn);
-  }
+  Command(":SAVEUSER0");
+  Command(":BACKUP");
   ASSERT_TRUE(trainer->SpeedButtonQuitClick());
   EXPECT_NE(OwnDocument().find("RightCount=\"3\""), std::string::npos) << OwnDocument();
   EXPECT_TRUE(fs::exists(Own() / "users/user0.txt"));
@@ -106,8 +103,7 @@ TEST_F(InstalledTrainerTest, TheLearnersProgressAndFilesStayInTheirOwnFolderAcro
 
 TEST_F(InstalledTrainerTest, HelpIsReadAsShippedUntilTheLearnerEditsIt) {
   StartInstalled();
-  trainer->RadioButton0Click(FindLibraryButton(G("笔画")));
-  EXPECT_EQ(U(trainer->View().MemoHelp), "横竖撇点折");
+  EXPECT_EQ(HelpShownFor("笔画"), "横竖撇点折");
   trainer->FocusMoved(TextFocus::MemoHelp);
   trainer->MemoHelpChange(G("我的笔记"));
   trainer->ReleaseUnitHelpDocument();
@@ -121,8 +117,7 @@ TEST_F(InstalledTrainerTest, HelpIsReadAsShippedUntilTheLearnerEditsIt) {
 
   // Another start reads the learner's edits, not the shipped texts, which stay as they were.
   StartInstalled();
-  trainer->RadioButton0Click(FindLibraryButton(G("笔画")));
-  EXPECT_EQ(U(trainer->View().MemoHelp), "我的笔记");
+  EXPECT_EQ(HelpShownFor("笔画"), "我的笔记");
   GeneralHelp reopened;
   reopened.LoadHelpDocument(folders.work / "help/help.txt", Shipped() / "help/help.txt");
   reopened.ShowHelpTopic();

@@ -120,6 +120,21 @@ TEST_F(TrainerTest, EmptyLibraryStartsNoPass) {
   EXPECT_EQ(trainer->Figures().WrongCount(), 0);
 }
 
+TEST_F(TrainerTest, AnEmptyUnitOpenedAfterDrillingLeavesNothingOfTheLastItemOnShow) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Items(3)) + Library("二字词", 24, "");
+  StartLearning(parts);
+  ASSERT_NE(trainer->View().EditM, "");
+  trainer->OpenLibraryPanel();
+  trainer->RadioButton0Click(FindLibraryButton(G("二字词")));
+  trainer->SpeedButtonOkClick();
+  EXPECT_FALSE(trainer->PassRunning());
+  EXPECT_EQ(trainer->View().RichEditC, "");
+  EXPECT_EQ(trainer->View().EditM, "");
+  EXPECT_EQ(trainer->View().PanelMCaption, "");
+  EXPECT_EQ(trainer->View().LabelProcess, "");
+}
+
 TEST_F(TrainerTest, LibraryPanelPreselectsTheUnitAndSwitchesUnits) {
   DocumentParts parts;
   parts.libs = Library("笔画", 0, Items(3)) + Library("二字词", 24, Items(20)) +

@@ -15,6 +15,7 @@
 #include "common/scrambler.h"
 #include "tests/support/test_support.h"
 #include "tests/trainer/recording_host.h"
+#include "trainer/core/library_buttons.h"
 #include "trainer/core/trainer.h"
 
 namespace zm::trainer::test {
@@ -113,6 +114,11 @@ class TrainerTest : public ::testing::Test {
     trainer->SetInputText(trainer->View().EditInput + " ");
     trainer->FormKeyUp(vk::kSpace);
   }
+  // Types a command into the answer box and releases Enter.
+  void Command(const std::string& utf8) {
+    trainer->SetInputText(G(utf8));
+    trainer->FormKeyUp(vk::kReturn);
+  }
   // Answers the shown item with its first code after `ms` milliseconds.
   void AnswerRight(std::int64_t ms) {
     clock.Advance(ms);
@@ -134,6 +140,12 @@ class TrainerTest : public ::testing::Test {
   }
 
   std::string ShownItem() const { return U(trainer->View().RichEditC); }
+  // The help the library panel shows beside the unit's button once the learner picks it.
+  std::string HelpShownFor(const char* unit) {
+    trainer->FocusMoved(TextFocus::Elsewhere);
+    trainer->RadioButton0Click(FindLibraryButton(G(unit)));
+    return U(trainer->View().MemoHelp);
+  }
 
   zm::test::TempDir dir;
   RecordingHost host;

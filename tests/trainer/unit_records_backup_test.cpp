@@ -32,10 +32,6 @@ class UnitRecordsBackupTest : public TrainerTest {
         .restored;
   }
   std::filesystem::path Users() const { return dir.path() / "users"; }
-  void Command(const char* command) {
-    trainer->SetInputText(command);
-    trainer->FormKeyUp(vk::kReturn);
-  }
 };
 
 std::string ChildText(const Trainer& t, int position) {

@@ -71,10 +71,6 @@ class UnitRecordsTest : public TrainerTest {
       trainer->SpeedButtonOkClick();
     }
   }
-  void Command(const std::string& utf8) {
-    trainer->SetInputText(G(utf8));
-    trainer->FormKeyUp(vk::kReturn);
-  }
   void Quit() { ASSERT_TRUE(trainer->SpeedButtonQuitClick()); }
 
   // An attribute of a unit record or of the status as last saved.

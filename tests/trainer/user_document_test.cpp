@@ -257,8 +257,7 @@ TEST_F(TrainerTest, DocumentSurvivesASaveAndALoad) {
 
 TEST_F(TrainerTest, DumpWritesPlainXmlBesideTheDocument) {
   StartLearning(OneUnit());
-  trainer->SetInputText(":SAVEUSER0");
-  trainer->FormKeyUp(vk::kReturn);
+  Command(":SAVEUSER0");
   const std::optional<std::string> dump = ReadWholeFile(dir.path() / "users" / "user0.txt");
   ASSERT_TRUE(dump);
   EXPECT_NE(U(*dump).find("<Lib LibName=\"笔画\""), std::string::npos);

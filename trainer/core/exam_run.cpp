@@ -1,15 +1,9 @@
 // The unit test pass: the drill in its test mode, its own size rule, its result recorded, and
 // retests of the failed items until a pass has none; and where every pass ends.
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
-#include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/exam_history.h"
 #include "trainer/core/exam_pane.h"
-#include "trainer/core/item_panel.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/time_text.h"
 #include "trainer/core/trainer.h"
@@ -28,14 +22,7 @@ void Trainer::StartTest() {
   view.InputPlace = DrillPlace::TestPane;
   view.PanelTestResultVisible = false;
   speed_.StartRun();
-  if (pass_.Items().ItemCount() <= 0) {
-    // An empty library has nothing to answer.
-    pass_.Rewind();
-    records_.PresentItem({});
-    ClearItemPanel(view);
-    return;
-  }
-  PreparePass();
+  if (!PreparePass()) return;
   view.PanelPage = FirstPageCounter(host_.MeasureTestPane(view.RichEditTest, 0));
   pass_.Rewind();
   NextItem();

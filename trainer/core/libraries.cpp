@@ -25,11 +25,7 @@ void InitItemTimes(pugi::xml_node definition, RandomSource& random) {
 }  // namespace
 
 bool Trainer::ApplySelectedLibrary() {
-  // Nothing of the unit being left follows the learner: its unfinished retest, the test size
-  // typed for it, and its pair of records.
-  exam_.Forget();
-  records_.ForgetPair();
-  if (!SelectLibraryByName()) return false;
+  if (!SelectUnitAfresh()) return false;
   view.RichEditC.clear();
   RefreshStatusLabels();
   view.PanelSelectLibsVisible = false;
@@ -37,6 +33,14 @@ bool Trainer::ApplySelectedLibrary() {
   StartTraining();
   host_.FocusInput();
   return true;
+}
+
+bool Trainer::SelectUnitAfresh() {
+  // Nothing of the unit being left follows the learner: its unfinished retest, the test size
+  // typed for it, and its pair of records.
+  exam_.Forget();
+  records_.ForgetPair();
+  return SelectLibraryByName();
 }
 
 bool Trainer::SelectLibraryByName() {

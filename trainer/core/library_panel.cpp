@@ -56,10 +56,7 @@ void Trainer::SpeedButton1Click() {
   TakeSelectedLibrary();
   view.PanelSelectLibsVisible = false;
   view.PanelMainEnabled = true;
-  // As in opening a unit to train, nothing of the unit being left follows the learner.
-  exam_.Forget();
-  records_.ForgetPair();
-  if (!SelectLibraryByName()) return;
+  if (!SelectUnitAfresh()) return;
   RefreshStatusLabels();
   StartTest();
   host_.FocusInput();

@@ -1,8 +1,6 @@
 // Tail training: every pass drills the slowest items, shuffled, for a number of rounds; the
 // last round hands over to the unit test.
 
-#include <algorithm>
-
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/exam_pane.h"
 #include "trainer/core/item_panel.h"
@@ -28,7 +26,14 @@ void FillPassList(MainView& view, const DrillPass& pass) {
 
 }  // namespace
 
-void Trainer::PreparePass() {
+bool Trainer::PreparePass() {
+  if (pass_.Items().ItemCount() <= 0) {
+    // An empty library has nothing to answer.
+    pass_.Rewind();
+    records_.PresentItem({});
+    ClearItemPanel(view);
+    return false;
+  }
   speed_.StartPass();
   view.LabelAverageSpeed = "0/" + DecimalText(figures_.RecordSpeed());
   const bool unitTest = pass_.Testing() && records_.UnitNo() >= 0;
@@ -43,6 +48,7 @@ void Trainer::PreparePass() {
   if (unitTest)
     LayOutTestText(view, exam_, pass_, records_.UnitNo(), random_, clock_.MonotonicMs());
   FillPassList(view, pass_);
+  return true;
 }
 
 void Trainer::StartTraining() {
@@ -64,14 +70,7 @@ void Trainer::StartTraining() {
   view.InputPlace = DrillPlace::ItemPanel;
   speed_.StartRun();
   pass_.RenewCycleIfUsedUp();
-  if (pass_.Items().ItemCount() <= 0) {
-    // An empty library has nothing to answer.
-    pass_.Rewind();
-    records_.PresentItem({});
-    ClearItemPanel(view);
-    return;
-  }
-  PreparePass();
+  if (!PreparePass()) return;
   if (records_.UnitNo() < 200) {
     view.PanelRulesVisible = false;
     view.RichEditExampleVisible = false;

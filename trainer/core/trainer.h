@@ -69,7 +69,7 @@ class Trainer {
   void TimerPromptTimer();
   void SpeedButtonTrainClick();
   void StartTraining();
-  void PreparePass();
+  bool PreparePass();  // false for an empty library, which leaves nothing on show
   void StartTest();
   void RunCommand(std::string_view inputText);
   // The window tells where the keyboard focus went as it moves, before any key reaches it.
@@ -112,6 +112,7 @@ class Trainer {
 
  private:
   void TakeSelectedLibrary();
+  bool SelectUnitAfresh();  // another unit: nothing of the one left follows the learner
   bool SwitchUnitRecord(std::string recordName);
   bool EnterTestRecord();
   bool LeaveTestRecord();
