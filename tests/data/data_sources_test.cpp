@@ -104,6 +104,21 @@ TEST(DataSources, DecompositionKeepsOnlySplitsThatGiveTheTableCode) {
   EXPECT_EQ(BuildDecompositionText({{"李", d.at("李")}}), test::G("李\t木子\tf ya\r\n"));
 }
 
+TEST(DataSources, ALongerCodeExtendsOnlyACodeThatIsNotTheShortFormOfAnother) {
+  test::TempDir dir;
+  const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));
+  // 子子 gives yaya. 孖 is typed only yay, so yaya extends it; 孨's yay is the short form of its
+  // yayb, which yaya contradicts.
+  const TableIndex index(ParseDebianTable(std::string(kTable) + "yay 孖\nyay 孨\nyayb 孨\n"));
+  const ComponentsTable components =
+      ComponentsFromLines({{"c", 1, {"孖", "子子"}}, {"c", 2, {"孨", "子子"}}});
+  const auto d =
+      DecomposeCharacters(roots, components, index, DecompositionCheck(index, nullptr, nullptr));
+  ASSERT_TRUE(d.count("孖"));
+  EXPECT_EQ(d.at("孖").code, "yaya");
+  EXPECT_FALSE(d.count("孨"));
+}
+
 TEST(DataSources, AnUnlistedPartIsExpandedIntoTheLineVerifiedElsewhere) {
   test::TempDir dir;
   const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));

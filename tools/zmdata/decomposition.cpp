@@ -95,12 +95,17 @@ CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes,
   }
   code = readings.front();
   // A two-letter code is extended only for a character that has no four-letter code at all:
-  // 林 ffvv is not 木木一 because ffa begins with its short code ff.
+  // 林 ffvv is not 木木一 because ffa begins with its short code ff. Nor is a code the short
+  // form of a longer one the table lists: dwr is 擦's short code of dwrb, so dwrk contradicts it.
   const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(),
                                           [](const std::string& c) { return c.size() >= 4; });
   for (const std::string& shorter : allCodes) {
     if (shorter.size() < (hasFourLetters ? 3u : 2u) || shorter.size() >= code.size()) continue;
-    if (code.compare(0, shorter.size(), shorter) == 0) return CodeFit::kExtendsACode;
+    if (code.compare(0, shorter.size(), shorter) != 0) continue;
+    const bool shortForm = std::any_of(allCodes.begin(), allCodes.end(), [&](const std::string& c) {
+      return c.size() > shorter.size() && c.compare(0, shorter.size(), shorter) == 0;
+    });
+    if (!shortForm) return CodeFit::kExtendsACode;
   }
   return CodeFit::kNone;
 }
