@@ -13,7 +13,12 @@ PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation fonts-hanazono fonts-babelstone-han fontconfig
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
-  unicode-data rime-essay
+  unicode-data rime-essay opencc libopencc-dev
+  libsqlite3-dev
+  python3 python3-fonttools
+  fortunes-zh
+  qt6-translations-l10n
+  dbus dbus-x11 xdg-desktop-portal openbox
   libxml2-utils
   clang clang-format libclang-rt-14-dev
   stress-ng
