@@ -1,12 +1,18 @@
 #pragma once
 // The windows name the faces they were designed with (宋体, 隶书, Arial). Linux has none of
-// them, so each name is mapped to the installed face closest to it; a widget can then keep
-// its designed face name.
+// them, so each name is mapped to installed faces close to it; a widget can then keep its
+// designed face name.
+//
+// Codes are Latin letters, and a learner must tell l from 1 and I at a glance, which the CJK
+// faces' own Latin letters do not allow (AR PL UMing draws l as a 1). The faces that show codes
+// therefore take their Latin letters from a face that draws those three apart, and everything
+// else from the CJK face next in their list.
 
 namespace zm {
 
-// Maps 宋体 to AR PL UMing, 隶书 to AR PL UKai and Arial to Liberation Sans for this process.
-// Call once, after the application object exists and before any window is made.
+// Maps, for this process: 宋体 to Inconsolata, then AR PL UMing; Arial to DejaVu Sans Mono,
+// then AR PL UMing; 隶书 to AR PL UKai (it shows unit names, no codes). Call once, after the
+// application object exists and before any window is made.
 void InstallDesignedFaces();
 
 }  // namespace zm

@@ -1,12 +1,16 @@
 // The platform services that work without a window system: faces, the root font, dragging.
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QGlyphRun>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRawFont>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <filesystem>
 
 #include "platform/designed_faces.h"
@@ -23,6 +27,54 @@ QString FaceAt(QTextDocument& document, int position) {
   cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
   const QStringList families = cursor.charFormat().fontFamilies().toStringList();
   return families.isEmpty() ? QString() : families.front();
+}
+
+// Pixels inked in one of two characters' pictures and not in the other, drawn on one baseline
+// and moved sideways to match best: how far apart a reader sees them.
+int DifferingInk(const QFont& font, QChar a, QChar b) {
+  const auto picture = [&font](QChar c) {
+    QImage image(4 * font.pixelSize(), 3 * font.pixelSize(), QImage::Format_Grayscale8);
+    image.fill(255);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(font.pixelSize(), 2 * font.pixelSize(), QString(c));
+    return image;
+  };
+  const QImage first = picture(a);
+  const QImage second = picture(b);
+  const int reach = font.pixelSize() / 2;
+  int fewest = first.width() * first.height();
+  for (int shift = -reach; shift <= reach; ++shift) {
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+      for (int x = reach; x < first.width() - reach; ++x) {
+        const bool inkA = qGray(first.pixel(x, y)) < 128;
+        const bool inkB = qGray(second.pixel(x + shift, y)) < 128;
+        differing += inkA != inkB;
+      }
+    }
+    fewest = std::min(fewest, differing);
+  }
+  return fewest;
+}
+
+// The families whose glyphs draw text in this font, each once, in lower case and without the
+// region ("AR PL UMing CN" gives "ar pl uming").
+QStringList DrawingFamilies(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QStringList families;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    // Qt may hand a substitute's name back in lower case.
+    QString family = run.rawFont().familyName().toLower();
+    for (const QString region : {" cn", " tw"})
+      if (family.endsWith(region)) family.chop(3);
+    if (!families.contains(family)) families << family;
+  }
+  return families;
 }
 
 // A widget that starts a window drag from every press, as the strips' backgrounds do.
@@ -52,14 +104,42 @@ class PlatformWidgetsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void designedFacesAreMappedToInstalledFonts() {
-    InstallDesignedFaces();
-    QVERIFY(QFontInfo(QFont(QStringLiteral("宋体")))
-                .family()
-                .startsWith(QStringLiteral("AR PL UMing")));
-    QVERIFY(
-        QFontInfo(QFont(QStringLiteral("隶书"))).family().startsWith(QStringLiteral("AR PL UKai")));
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+  void initTestCase() { InstallDesignedFaces(); }
+
+  void designedFacesTellLowerCaseLTheDigitOneAndCapitalIApart() {
+    // The sizes codes are shown at: the hints, the code boxes, the answer box at 21 points.
+    for (const QString& face : {kSongFace, QStringLiteral("Arial")}) {
+      for (const int pixels : {12, 16, 28}) {
+        QFont font(face);
+        font.setPixelSize(pixels);
+        for (const auto& [a, b] : {std::pair{'l', '1'}, {'l', 'I'}, {'1', 'I'}}) {
+          // A stroke's length of ink apart at least: AR PL UMing's l and 1, or Liberation
+          // Sans's l and I, differ by a pixel or two.
+          const int apart = DifferingInk(font, QLatin1Char(a), QLatin1Char(b));
+          QVERIFY2(apart * 10 >= pixels * 4, qPrintable(QStringLiteral("%1 %2 px: %3 and %4 differ "
+                                                                       "in %5 pixels")
+                                                            .arg(face)
+                                                            .arg(pixels)
+                                                            .arg(a)
+                                                            .arg(b)
+                                                            .arg(apart)));
+        }
+      }
+    }
+  }
+
+  void designedFacesDrawChineseInTheirCjkFace() {
+    const QList<QPair<QString, QString>> faces = {
+        {kSongFace, QStringLiteral("ar pl uming")},
+        {QStringLiteral("Arial"), QStringLiteral("ar pl uming")},
+        {QStringLiteral("隶书"), QStringLiteral("ar pl ukai")}};
+    for (const auto& [face, cjk] : faces) {
+      QCOMPARE(DrawingFamilies(QFont(face), QStringLiteral("郑码")), QStringList{cjk});
+      // The Latin letters are another face's, unless the face shows no codes.
+      const QStringList latin = DrawingFamilies(QFont(face), QStringLiteral("lkel"));
+      QCOMPARE(latin.size(), 1);
+      QCOMPARE(latin.front() == cjk, face == QStringLiteral("隶书"));
+    }
   }
 
   void rootCharactersGetTheRootFaceAndTheRestSongTi() {
