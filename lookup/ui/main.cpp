@@ -16,6 +16,7 @@
 #include "lookup/ui/form_main.h"
 #include "platform/designed_faces.h"
 #include "platform/folder_problem_text.h"
+#include "platform/qt_translations.h"
 #include "platform/root_font.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   // The strip may be hidden while the help window closes; only quitting ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   zm::InstallDesignedFaces();
+  zm::InstallQtTranslations(app);
   try {
     zm::RegisterRootFont(programFolder);
     // The strip works without its settings file; the learner is told that they are not kept.

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The package as Debian's lintian sees it: no errors, and no warnings but the help documents'
 # national encoding (the programs read and write them in code page 936, as their format asks).
-# Its dependencies are computed from the binaries, the designed faces added.
+# Its dependencies are computed from the binaries, the designed faces and Qt's translations added.
 set -euo pipefail
 deb=$(find "$1" -maxdepth 1 -name 'qinghe_*.deb' | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: no package in $1" >&2; exit 1; }
 lintian --fail-on error,warning --suppress-tags national-encoding "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libpugixml1v5 libxcb1 fonts-arphic-uming fonts-inconsolata fonts-dejavu-core fonts-liberation fonts-hanazono fonts-babelstone-han; do
+for needed in libqt6widgets6 libpugixml1v5 libxcb1 fonts-arphic-uming fonts-inconsolata fonts-dejavu-core fonts-liberation fonts-hanazono fonts-babelstone-han qt6-translations-l10n; do
   [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed: $depends" >&2; exit 1; }
 done
 echo "lintian and the dependencies: ok"

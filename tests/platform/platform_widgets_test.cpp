@@ -1,8 +1,10 @@
-// The platform services that work without a window system: faces, the root font, dragging.
+// The platform services that work without a window system: faces, Qt's translations, the root
+// font, dragging.
 
 #include <QApplication>
 #include <QGlyphRun>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -14,8 +16,10 @@
 #include <filesystem>
 
 #include "platform/designed_faces.h"
+#include "platform/qt_translations.h"
 #include "platform/root_font.h"
 #include "platform/window_drag.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_support.h"
 
 namespace zm {
@@ -140,6 +144,25 @@ class PlatformWidgetsTest : public QObject {
       QCOMPARE(latin.size(), 1);
       QCOMPARE(latin.front() == cjk, face == QStringLiteral("隶书"));
     }
+  }
+
+  void qtsMessageBoxesSpeakChinese() {
+    QVERIFY(InstallQtTranslations(*qApp));
+    // The boxes both programs show: errors and warnings with their one button, and questions.
+    const std::vector<test::ShownBox> boxes = test::AnswerMessageBoxes(
+        [] {
+          QMessageBox::critical(nullptr, QStringLiteral("codepeek"), QStringLiteral("错误"));
+          QMessageBox::warning(nullptr, QStringLiteral("codepeek"), QStringLiteral("警告"));
+          QMessageBox::question(nullptr, QStringLiteral("  青禾学苑"), QStringLiteral("问题"),
+                                QMessageBox::Yes | QMessageBox::No);
+        },
+        QMessageBox::No);
+    QCOMPARE(boxes.size(), 3u);
+    for (const test::ShownBox& box : boxes) {
+      for (const QString& button : box.buttons)
+        QVERIFY2(test::SpeaksChinese(button), qPrintable(box.text + QStringLiteral(": ") + button));
+    }
+    QCOMPARE(boxes.back().buttons.size(), 2);
   }
 
   void rootCharactersGetTheRootFaceAndTheRestSongTi() {

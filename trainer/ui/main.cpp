@@ -10,6 +10,7 @@
 #include "common/program_folders.h"
 #include "platform/designed_faces.h"
 #include "platform/folder_problem_text.h"
+#include "platform/qt_translations.h"
 #include "platform/root_font.h"
 #include "trainer/ui/about_box.h"
 #include "trainer/ui/form_angel.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("rootdrill"));
   const QString caption = QStringLiteral("  青禾学苑");
   zm::InstallDesignedFaces();
+  zm::InstallQtTranslations(app);
   try {
     const zm::ProgramFolders folders = zm::ProgramFoldersOfProcess(argv[0]);
     // Without a place for the learner's document every answer would be lost; the learner is
