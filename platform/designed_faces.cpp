@@ -1,5 +1,6 @@
 #include "platform/designed_faces.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ void InstallDesignedFaces() {
                              QStringList{QStringLiteral("DejaVu Sans Mono")} + ming);
   QFont::insertSubstitutions(QStringLiteral("隶书"),
                              {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW")});
+  QFont ui = QApplication::font();
+  ui.setFamilies({kUiFace});
+  // Without a class name this also replaces the fonts a desktop theme gives menus and boxes.
+  QApplication::setFont(ui);
 }
 
 }  // namespace zm

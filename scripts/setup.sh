@@ -11,7 +11,7 @@ PACKAGES=(
   libxcb1-dev libxcb-keysyms1-dev libx11-xcb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation fonts-hanazono fonts-babelstone-han fontconfig
-  fonts-inconsolata fonts-dejavu-core
+  fonts-inconsolata fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
   unicode-data rime-essay opencc libopencc-dev

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -26,6 +28,7 @@
 #include "lookup/ui/form_main.h"
 #include "platform/designed_faces.h"
 #include "platform/root_font.h"
+#include "tests/support/drawn_faces.h"
 #include "tests/support/test_support.h"
 
 namespace zm {
@@ -366,6 +369,22 @@ class CodepeekWindowTest : public QObject {
                                     "监视剪贴板", "帮　助", "退　出"}));
     // The first start reads UpCase "0": the check that started ticked is cleared.
     QVERIFY(!app.Item("N6")->isChecked());
+  }
+
+  void theMenuAndTheMessageBoxesShareOneClearFace() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    auto* menu = app.Find<QMenu>("PopupMenu1");
+    // The tray icon opens the same menu as the code box.
+    QCOMPARE(app.Find<QSystemTrayIcon>("TrayIcon1")->contextMenu(), menu);
+    // A box as start-up shows one.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("codepeek"),
+                    QStringLiteral("本次的设置不会被保存。"));
+    // Its Latin letters too: the caption N1 takes once the strip is hidden.
+    for (const QFont& font : {menu->font(), box.font()}) {
+      QCOMPARE(test::DrawingFamilies(font, QStringLiteral("显示查询窗口(&T)")),
+               QStringList{kUiFace.toLower()});
+    }
   }
 
   void aRightClickOnTheCodeBoxOrTheLabelsOpensTheMenu() {

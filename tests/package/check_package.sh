@@ -7,7 +7,7 @@ deb=$(find "$1" -maxdepth 1 -name 'qinghe_*.deb' | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: no package in $1" >&2; exit 1; }
 lintian --fail-on error,warning --suppress-tags national-encoding "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libpugixml1v5 libxcb1 fonts-arphic-uming fonts-inconsolata fonts-dejavu-core fonts-liberation fonts-hanazono fonts-babelstone-han qt6-translations-l10n; do
+for needed in libqt6widgets6 libpugixml1v5 libxcb1 fonts-arphic-uming fonts-inconsolata fonts-dejavu-core fonts-wqy-microhei fonts-liberation fonts-hanazono fonts-babelstone-han qt6-translations-l10n; do
   [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed: $depends" >&2; exit 1; }
 done
 echo "lintian and the dependencies: ok"

@@ -2,23 +2,21 @@
 // font, dragging.
 
 #include <QApplication>
-#include <QGlyphRun>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRawFont>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <filesystem>
 
 #include "platform/designed_faces.h"
 #include "platform/qt_translations.h"
 #include "platform/root_font.h"
 #include "platform/window_drag.h"
+#include "tests/support/drawn_faces.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/test_support.h"
 
@@ -61,24 +59,6 @@ int DifferingInk(const QFont& font, QChar a, QChar b) {
     fewest = std::min(fewest, differing);
   }
   return fewest;
-}
-
-// The families whose glyphs draw text in this font, each once, in lower case and without the
-// region ("AR PL UMing CN" gives "ar pl uming").
-QStringList DrawingFamilies(const QFont& font, const QString& text) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  QStringList families;
-  for (const QGlyphRun& run : layout.glyphRuns()) {
-    // Qt may hand a substitute's name back in lower case.
-    QString family = run.rawFont().familyName().toLower();
-    for (const QString region : {" cn", " tw"})
-      if (family.endsWith(region)) family.chop(3);
-    if (!families.contains(family)) families << family;
-  }
-  return families;
 }
 
 // A widget that starts a window drag from every press, as the strips' backgrounds do.
@@ -138,9 +118,9 @@ class PlatformWidgetsTest : public QObject {
         {QStringLiteral("Arial"), QStringLiteral("ar pl uming")},
         {QStringLiteral("隶书"), QStringLiteral("ar pl ukai")}};
     for (const auto& [face, cjk] : faces) {
-      QCOMPARE(DrawingFamilies(QFont(face), QStringLiteral("郑码")), QStringList{cjk});
+      QCOMPARE(test::DrawingFamilies(QFont(face), QStringLiteral("郑码")), QStringList{cjk});
       // The Latin letters are another face's, unless the face shows no codes.
-      const QStringList latin = DrawingFamilies(QFont(face), QStringLiteral("lkel"));
+      const QStringList latin = test::DrawingFamilies(QFont(face), QStringLiteral("lkel"));
       QCOMPARE(latin.size(), 1);
       QCOMPARE(latin.front() == cjk, face == QStringLiteral("隶书"));
     }

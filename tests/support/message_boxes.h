@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
@@ -16,6 +17,7 @@ namespace zm::test {
 struct ShownBox {
   QString text;
   QStringList buttons;
+  QFont font;
 };
 
 // Runs `action`, answering every message box it shows with its button `answer` (or its only
@@ -28,7 +30,7 @@ inline std::vector<ShownBox> AnswerMessageBoxes(const std::function<void()>& act
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    ShownBox seen{box->text(), {}};
+    ShownBox seen{box->text(), {}, box->font()};
     for (const QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     shown.push_back(seen);
     QAbstractButton* pressed = box->button(answer);

@@ -1,10 +1,12 @@
 // The trainer's message boxes as the learner reads them, offscreen: their buttons in Chinese,
-// as the rest of the window is, from the start to the settings panel.
+// as the rest of the window is, and their face, from the start to the settings panel.
 
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/designed_faces.h"
 #include "platform/qt_translations.h"
+#include "tests/support/drawn_faces.h"
 #include "tests/support/message_boxes.h"
 #include "tests/trainer/window_program.h"
 
@@ -28,7 +30,11 @@ class MessageBoxesWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(InstallQtTranslations(*qApp)); }
+  // As the program starts.
+  void initTestCase() {
+    InstallDesignedFaces();
+    QVERIFY(InstallQtTranslations(*qApp));
+  }
 
   void everyBoxSpeaksChinese() {
     std::unique_ptr<WindowProgram> p;
@@ -56,6 +62,8 @@ class MessageBoxesWindowTest : public QObject {
       texts << box.text;
       for (const QString& button : box.buttons)
         QVERIFY2(test::SpeaksChinese(button), qPrintable(box.text + QStringLiteral(": ") + button));
+      // The face of every box and menu, not the thin one fontconfig would find for Chinese.
+      QCOMPARE(test::DrawingFamilies(box.font, box.text), QStringList{kUiFace.toLower()});
     }
     QCOMPARE(texts, QStringList({QStringLiteral("热键冲突！"),
                                  QStringLiteral("  指定测试数量命令格式\t\r  :C 数值"),
