@@ -14,6 +14,7 @@
 #include "lookup/core/lookup_menu.h"
 #include "lookup/core/settings_file.h"
 #include "platform/global_hot_keys.h"
+#include "platform/single_instance.h"
 
 class QAction;
 class QLabel;
@@ -77,6 +78,10 @@ class TFormMain : public QWidget {
   void N5Click();
   void N6Click();
   void N7Click();
+  // The session's end keeps the settings as N3 does; the session manager ends the program.
+  void CommitSessionData();
+  // A later start: Show brings the strip to the front, Toggle acts as the hot key does.
+  void AnswerLaterStart(InstanceRequest request);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

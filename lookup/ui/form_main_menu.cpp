@@ -90,6 +90,16 @@ void TFormMain::N3Click() {
   close();
 }
 
+void TFormMain::CommitSessionData() { menu_.Quit(y()); }
+
+void TFormMain::AnswerLaterStart(InstanceRequest request) {
+  if (request == InstanceRequest::Toggle) {
+    HotKeyPressed();
+  } else {
+    ShowWindowInFront();
+  }
+}
+
 void TFormMain::N4Click() {
   PasteClipboardIntoInput();
   RichEditHzKeyUp(kPasteKey);

@@ -16,10 +16,23 @@
 #include "lookup/ui/form_main.h"
 #include "platform/designed_faces.h"
 #include "platform/folder_problem_text.h"
+#include "platform/program_options.h"
 #include "platform/qt_translations.h"
 #include "platform/root_font.h"
+#include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 namespace {
+
+const zm::tools::Tool kProgram{
+    "codepeek", "codepeek [--toggle]",
+    "Starts the Zhengma lookup strip of 青禾学苑.\n"
+    "  --toggle     show or hide the strip; bind this command to a key in the desktop's\n"
+    "               keyboard settings where the strip's own key (Ctrl+Alt+Shift+L) does not\n"
+    "               reach it from other programs, as on Wayland\n"
+    "  --help       show this help\n"
+    "  --version    show the version\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are passed on to Qt.\n"};
 
 // What the loading thread hands over: the dictionary, or why it could not be loaded.
 struct DictionaryLoad {
@@ -38,8 +51,23 @@ DictionaryLoad LoadInBackground(const std::filesystem::path& programFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zm::ProgramOptions options;
+  if (const std::optional<int> answered = zm::ReadProgramOptions(argc, argv, kProgram, options))
+    return *answered;
+  // The lock file names the process that holds it by this name.
+  QCoreApplication::setApplicationName(QStringLiteral("codepeek"));
   const zm::ProgramFolders folders = zm::ProgramFoldersOfProcess(argv[0]);
   const std::filesystem::path& programFolder = folders.data;
+  // The strip's folder is made before any window, so that it can hold the lock: one strip for
+  // each user, and a later start shows it (or shows and hides it, for --toggle) and ends.
+  const std::optional<zm::FolderProblem> settingsProblem = zm::PrepareSettingsFolder(folders);
+  zm::InstanceClaim claim;
+  if (!settingsProblem) {
+    claim =
+        zm::ClaimInstance(folders.settings, "codepeek",
+                          options.toggle ? zm::InstanceRequest::Toggle : zm::InstanceRequest::Show);
+    if (claim.endStatus) return *claim.endStatus;
+  }
   QApplication app(argc, argv);
   // The strip may be hidden while the help window closes; only quitting ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -48,7 +76,6 @@ int main(int argc, char** argv) {
   try {
     zm::RegisterRootFont(programFolder);
     // The strip works without its settings file; the learner is told that they are not kept.
-    const std::optional<zm::FolderProblem> settingsProblem = zm::PrepareSettingsFolder(folders);
     if (settingsProblem) {
       QMessageBox::warning(
           nullptr, QStringLiteral("codepeek"),
@@ -59,6 +86,17 @@ int main(int argc, char** argv) {
     zm::TFormAngel angel(programFolder);
     if (!angel.helpError().isEmpty()) {
       QMessageBox::critical(nullptr, QStringLiteral("codepeek"), angel.helpError());
+    }
+    // Asked to end by the system, the strip keeps its settings as "退　出" does.
+    zm::TerminationSignals endRequests;
+    QObject::connect(&endRequests, &zm::TerminationSignals::Received, &main,
+                     &zm::TFormMain::N3Click);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main,
+                     &zm::TFormMain::CommitSessionData);
+    if (claim.instance) {
+      QObject::connect(claim.instance.get(), &zm::SingleInstance::Requested, &main,
+                       &zm::TFormMain::AnswerLaterStart);
+      claim.instance->Listen();
     }
     main.show();
     main.CreateContents();

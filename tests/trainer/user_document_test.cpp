@@ -180,7 +180,7 @@ TEST_F(TrainerTest, QuitWhoseSaveFailsStaysOpenUntilTheProgressIsWritten) {
   EXPECT_FALSE(trainer->SpeedButtonQuitClick());
   const std::string told =
       "学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
-      "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；直接关闭窗口会丢失本次的进度。";
+      "请腾出磁盘空间或检查 users 文件夹的权限后再退出。";
   EXPECT_EQ(host.messages, std::vector<std::string>(2, told))
       << "every quit that cannot end says why";
   EXPECT_EQ(trainer->Changes().Count(), pending);

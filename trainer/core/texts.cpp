@@ -25,8 +25,9 @@ TrainerTexts::TrainerTexts()
       SaveFailed(
           Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败。\n程序会在下次保存时再试。")),
       QuitSaveFailed(Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败，程序没有退出。\n"
-                                 "请腾出磁盘空间或检查 users 文件夹的权限后再点“退　出”；"
-                                 "直接关闭窗口会丢失本次的进度。")),
+                                 "请腾出磁盘空间或检查 users 文件夹的权限后再退出。")),
+      EndSaveFailed(Utf8ToCp936("学习进度无法保存：写入 users/user0.dat 失败，"
+                                "程序被系统结束，本次的进度没有保存。")),
       RestoreMissingFile(Utf8ToCp936("恢复中断，找不到备份文件：")),
       OversizedLibraryBefore(Utf8ToCp936("单元库“")),
       OversizedLibraryAfter(Utf8ToCp936("”超过 50000 个字词，只打开前 50000 个。")),

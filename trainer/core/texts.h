@@ -32,6 +32,7 @@ struct TrainerTexts {
   std::string NotANumber;              // followed by the element and attribute names
   std::string SaveFailed;              // the progress could not be written
   std::string QuitSaveFailed;          // ... and so "退　出" does not end the program
+  std::string EndSaveFailed;           // ... while the system ends it all the same
   std::string RestoreMissingFile;      // followed by the backup file's name
   std::string OversizedLibraryBefore;  // "单元库“" + name + ...
   std::string OversizedLibraryAfter;  // ... + "”超过 50000 个字词，只打开前 50000 个。"

@@ -35,10 +35,10 @@ class Trainer {
   Trainer& operator=(const Trainer&) = delete;
   void SetCodeTable(const CodeTable* table) { codeTable_ = table; }  // none until it is loaded
 
-  // The window's life; "退　出" says whether the program may end.
+  // The window's life; "退　出", as every way out, says whether the progress is saved.
   void FormCreate();
   void EnterMainWindow();
-  bool SpeedButtonQuitClick();
+  bool SpeedButtonQuitClick(Ending ending = Ending::MayStay);
   void TimerClockTimer();
   void CycleWindowLayout();  // F5 and ":RESIZE"
 

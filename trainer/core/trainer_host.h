@@ -10,6 +10,10 @@ namespace zm::trainer {
 enum class MessageButtons { Ok, YesNo };
 enum class MessageResult { Ok, Yes, No };
 
+// How the program is asked to end: by the learner, who may stay when the progress cannot be
+// saved, or by the system (a signal, the session's end), which ends it all the same.
+enum class Ending { MayStay, Now };
+
 // How the test pane wraps its text: only the window can tell where a line breaks.
 struct TestPaneLayout {
   std::int32_t caretLine = 0;  // line of the caret, from 0

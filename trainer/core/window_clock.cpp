@@ -24,13 +24,14 @@ void Trainer::CycleWindowLayout() {
   changes_.Mark();
 }
 
-bool Trainer::SpeedButtonQuitClick() {
+bool Trainer::SpeedButtonQuitClick(Ending ending) {
   StoreSettings();
   // A failed save here gets the quitting message below, not the one of the automatic saves.
   changes_.TellFailureElsewhere();
   SaveUserDocument();
   if (!documentUsable_ || !changes_.Any()) return true;
-  host_.ShowMessageBox(Texts().QuitSaveFailed, MessageButtons::Ok);
+  host_.ShowMessageBox(ending == Ending::MayStay ? Texts().QuitSaveFailed : Texts().EndSaveFailed,
+                       MessageButtons::Ok);
   return false;
 }
 

@@ -9,11 +9,14 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstdio>
 
 #include "platform/qt_text.h"
 #include "platform/window_drag.h"
+#include "trainer/ui/about_box.h"
 #include "trainer/ui/form_help.h"
 
 namespace zm::trainer {
@@ -70,6 +73,11 @@ bool TFormMain::RegisterShowHideHotKey() {
 void TFormMain::UnregisterShowHideHotKey() { hotKeys_->Unregister(kShowHideHotKeyId); }
 
 MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons buttons) {
+  if (unattended_) {
+    std::fprintf(stderr, "rootdrill: %s\n",
+                 FromCp936(text, LineBreaks::kKept).toLocal8Bit().constData());
+    return MessageResult::Ok;
+  }
   const auto standard =
       buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("  青禾学苑"),
@@ -85,6 +93,10 @@ MessageResult TFormMain::ShowMessageBox(std::string_view text, MessageButtons bu
 }
 
 void TFormMain::ShowPlainMessage(std::string_view text) {
+  if (unattended_) {
+    ShowMessageBox(text, MessageButtons::Ok);
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("青禾学苑"),
                   FromCp936(text, LineBreaks::kKept), QMessageBox::Ok, this);
   box.exec();
@@ -200,19 +212,71 @@ void TFormMain::HotKeyMessage(int id) {
   activateWindow();
 }
 
+void TFormMain::AnswerLaterStart(InstanceRequest request) {
+  if (request == InstanceRequest::Toggle) {
+    HotKeyMessage(kShowHideHotKeyId);
+    return;
+  }
+  QWidget* front = this;
+  if (launcher_->isVisible()) {
+    front = launcher_;
+  } else if (helpWindow_ != nullptr && helpWindow_->isVisible()) {
+    front = helpWindow_;
+  } else if (aboutBox_ != nullptr && aboutBox_->isVisible()) {
+    front = aboutBox_;
+  }
+  front->show();
+  front->raise();
+  front->activateWindow();
+}
+
 void TFormMain::SpeedButtonQuitClick() {
-  bool mayEnd = true;
-  Handle([&] { mayEnd = core_->SpeedButtonQuitClick(); });
-  if (!mayEnd) return;
+  if (!SaveForEnding(Ending::MayStay)) return;
+  ending_ = true;
   hide();
   launcher_->close();
 }
 
+bool TFormMain::SaveForEnding(Ending ending) {
+  bool saved = false;
+  Handle([&] { saved = core_->SpeedButtonQuitClick(ending); });
+  return saved;
+}
+
 void TFormMain::closeEvent(QCloseEvent* event) {
-  // Closing the window by the system's command saves nothing; only "退　出" does.
+  // Closing the window (Alt+F4, the title bar's button) is quitting; a failed save keeps it
+  // open, as it keeps "退　出" from ending the program.
+  if (!ending_ && !SaveForEnding(Ending::MayStay)) {
+    event->ignore();
+    return;
+  }
+  ending_ = true;
   hotKeys_->Unregister(kShowHideHotKeyId);
   event->accept();
   launcher_->close();
+}
+
+void TFormMain::EndBySignal(int /*signalNumber*/) {
+  if (ending_) return;
+  unattended_ = true;
+  const bool saved = SaveForEnding(Ending::Now);
+  ending_ = true;
+  hide();
+  // Any message box still open ends with the loops that run it.
+  QCoreApplication::exit(saved ? 0 : 1);
+}
+
+void TFormMain::CommitSessionData(QSessionManager& manager) {
+  if (ending_) return;
+  if (manager.allowsInteraction()) {
+    const bool saved = SaveForEnding(Ending::MayStay);
+    manager.release();
+    if (!saved) manager.cancel();
+    return;
+  }
+  unattended_ = true;
+  SaveForEnding(Ending::Now);
+  unattended_ = false;
 }
 
 void TFormMain::ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event) {

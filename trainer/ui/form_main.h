@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/global_hot_keys.h"
+#include "platform/single_instance.h"
 #include "trainer/core/trainer.h"
 #include "trainer/core/trainer_clock.h"
 
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSessionManager;
 class QSpinBox;
 class QTabWidget;
 class QTextEdit;
@@ -71,6 +73,18 @@ class TFormMain : public QWidget, public TrainerHost {
   // The help window and the About box, made after this window; each hands the main window
   // back when the learner closes it.
   void SetHelpWindows(TFormHelp* help, TAboutBox* about);
+
+  // The ways out besides "退　出" and closing this window, which save as it does: a termination
+  // signal saves and ends the program whether or not the save worked, telling a failure on
+  // standard error; the session's end saves and leaves the ending to the session manager,
+  // cancelling it when the save failed and the learner could be told.
+  void EndBySignal(int signalNumber);
+  void CommitSessionData(QSessionManager& manager);
+
+  // A later start for the same learner: Show brings the trainer to the front (the splash, the
+  // help window or the main window, whichever the learner is in), Toggle acts as the show/hide
+  // hot key does.
+  void AnswerLaterStart(InstanceRequest request);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +142,9 @@ class TFormMain : public QWidget, public TrainerHost {
   void TimerPromptTimer();
   void HotKeyMessage(int id);
   void SpeedButtonQuitClick();
+  // Every way out stores the settings and saves as "退　出" does; true when the progress is
+  // saved.
+  bool SaveForEnding(Ending ending);
   void EditInputChange(const QString& text);
   void ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event);
 
@@ -157,6 +174,8 @@ class TFormMain : public QWidget, public TrainerHost {
   std::string shownCodes_;
   TFormHelp* helpWindow_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
+  bool ending_ = false;      // saved for good: the windows close without saving again
+  bool unattended_ = false;  // nobody may answer a message box: messages go to standard error
 
  public:
   // Controls, by their designed names.
