@@ -1,6 +1,8 @@
 #include "platform/root_font.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,11 +11,11 @@
 namespace zm {
 namespace {
 
-QTextCharFormat FaceFormat(const QString& face) {
+QTextCharFormat FaceFormat(const QStringList& faces) {
   QTextCharFormat format;
   // Both properties, so a face set earlier through either one is replaced, not left first.
-  format.setFontFamilies({face});
-  format.setProperty(QTextFormat::FontFamily, face);
+  format.setFontFamilies(faces);
+  format.setProperty(QTextFormat::FontFamily, faces.front());
   return format;
 }
 
@@ -23,15 +25,17 @@ bool RegisterRootFont(const std::filesystem::path& programFolder) {
   const std::filesystem::path file = programFolder / "duda.ttf";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
-  return QFontDatabase::addApplicationFont(QString::fromStdString(file.string())) >= 0;
+  if (QFontDatabase::addApplicationFont(QString::fromStdString(file.string())) < 0) return false;
+  QFont::insertSubstitution(kSongFace, kRootFace);
+  return true;
 }
 
 void ApplyRootFont(QTextDocument& document) {
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
-  cursor.mergeCharFormat(FaceFormat(kSongFace));
-  const QTextCharFormat root = FaceFormat(kRootFace);
+  cursor.mergeCharFormat(FaceFormat({kSongFace}));
+  const QTextCharFormat root = FaceFormat({kRootFace, kSongFace});
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QString text = block.text();
     for (qsizetype i = 0; i < text.size();) {

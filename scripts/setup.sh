@@ -10,13 +10,15 @@ PACKAGES=(
   libpugixml-dev
   libxcb1-dev libxcb-keysyms1-dev libx11-xcb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-arphic-uming fonts-arphic-ukai fonts-liberation fonts-hanazono fonts-babelstone-han fontconfig
+  fonts-arphic-uming fonts-arphic-ukai fonts-liberation fontconfig
   fonts-inconsolata fonts-dejavu-core fonts-wqy-microhei
+  # The faces the build copies the root glyphs AR PL UMing lacks from, into duda.ttf.
+  fonts-hanazono fonts-babelstone-han
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
   unicode-data rime-essay opencc libopencc-dev
   libsqlite3-dev
-  python3 python3-fonttools
+  python3 python3-fonttools python3-fontforge
   fortunes-zh
   qt6-translations-l10n
   dbus dbus-x11 xdg-desktop-portal openbox

@@ -146,13 +146,12 @@ class PlatformWidgetsTest : public QObject {
   }
 
   void rootCharactersGetTheRootFaceAndTheRestSongTi() {
-    // Each UTF-16 value and whether it gets the root face. 0xD840 0xDC89 is 𠂉 (U+20089), a root
-    // beyond the basic plane that the 宋体 substitutes draw: its halves lie inside the root
-    // range, yet it is no root face's character.
+    // Each UTF-16 value and whether it gets the root face. 0xD840 0xDC89 is 𠂉 (U+20089): the
+    // halves of a character beyond the basic plane lie inside the root range.
     const QList<QPair<char16_t, bool>> characters = {
-        {u'a', false},   {u'郑', false},  {0xAAA1, false}, {0xAAA2, true},
-        {0xD840, false}, {0xDC89, false}, {0xE000, true},  {0xE3F5, true},
-        {0xFF00, true},  {0xFF01, false}, {0xFF1A, false}};
+        {u'a', false},  {u'郑', false},  {0xAAA1, false}, {0xAAA2, true},
+        {0xD840, true}, {0xDC89, true},  {0xE000, true},  {0xE3F5, true},
+        {0xFF00, true}, {0xFF01, false}, {0xFF1A, false}};
     QString text;
     for (const auto& c : characters) text += QChar(c.first);
     QTextDocument document;
@@ -188,6 +187,8 @@ class PlatformWidgetsTest : public QObject {
     std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
                                folder / "duda.ttf");
     QVERIFY(RegisterRootFont(folder.path()));
+    // 宋体 text draws the root glyphs its own face lacks with the root face.
+    QVERIFY(QFont::substitutes(kSongFace).back().compare(kRootFace, Qt::CaseInsensitive) == 0);
   }
 
   void theWindowFollowsTheMouseWithAnyButtonUntilReleased() {

@@ -1,0 +1,178 @@
+// The root face the build made, seen through Qt's own font machinery as the programs see it:
+// every root glyph the data set shows is drawn by DUDA or by 宋体, and DUDA's glyphs are real,
+// distinct shapes.
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTest>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+
+#include "common/cp936_text.h"
+#include "common/decomp_table.h"
+#include "common/scrambler.h"
+#include "platform/designed_faces.h"
+#include "platform/root_font.h"
+#include "tools/zmdata/roots_table.h"
+
+namespace zm {
+namespace {
+
+const std::filesystem::path kProgramDir = ZM_PROGRAM_DIR;
+const std::filesystem::path kDataSrc = ZM_DATA_SRC;
+
+// Where each root character was found, for the message of one that no face draws.
+using Found = std::map<char32_t, std::string>;
+
+void AddCharacters(Found& found, const QString& text, const std::string& where) {
+  for (const char32_t c : text.toUcs4()) {
+    // Brackets and punctuation around similar forms are no roots.
+    if (c < 0x2E80 || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF)) continue;
+    found.emplace(c, where);
+  }
+}
+
+QString FromCp936(std::string_view bytes) { return QString::fromStdString(Cp936ToUtf8(bytes)); }
+
+// A glyph as the learner sees it at a small size, to tell shapes apart by their ink.
+// Drawn in the em square, so that two glyphs are compared where they stand.
+QImage Ink(const QRawFont& font, quint32 glyph) {
+  const int em = static_cast<int>(font.pixelSize());
+  QImage image(em, em, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(0, font.ascent());
+  painter.fillPath(font.pathForGlyph(glyph), Qt::black);
+  return image;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 96) ++differing;
+    }
+  }
+  return differing;
+}
+
+class RootFaceTest : public QObject {
+  Q_OBJECT
+
+  QRawFont duda_;
+  QRawFont song_;
+
+  bool Draws(const QRawFont& font, char32_t c) const {
+    if (!font.supportsCharacter(c)) return false;
+    const QString text = QString::fromUcs4(&c, 1);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    return glyphs.size() == 1 && glyphs[0] != 0 && !font.pathForGlyph(glyphs[0]).isEmpty();
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallDesignedFaces();
+    QVERIFY(RegisterRootFont(kProgramDir));
+    QVERIFY(QFontDatabase::families().contains(kRootFace));
+    QFont song(kSongFace);
+    song.setPixelSize(48);
+    song_ = QRawFont::fromFont(song, QFontDatabase::SimplifiedChinese);
+    QVERIFY(song_.familyName().startsWith(QStringLiteral("AR PL UMing")));
+    duda_ = QRawFont(QString::fromStdString((kProgramDir / "duda.ttf").string()), 48);
+    QVERIFY(duda_.isValid());
+    QCOMPARE(duda_.familyName(), kRootFace);
+  }
+
+  void everyRootGlyphOfTheDataSetIsDrawnByDudaOrSongTi() {
+    Found roots;
+    const data::RootsTable table = data::RootsTable::Read(kDataSrc / "roots.txt");
+    for (const data::Root& root : table.roots()) {
+      AddCharacters(roots, QString::fromStdString(root.glyph), "roots.txt");
+      for (const std::string& form : root.similar) {
+        AddCharacters(roots, QString::fromStdString(form), "roots.txt");
+      }
+    }
+
+    ScramblerState state;
+    const std::optional<std::string> decomp = ReadScrambled(state, kProgramDir / "data/zmcz.en");
+    QVERIFY(decomp);
+    DecompTable decompositions;
+    decompositions.LoadFromText(*decomp);
+    QVERIFY(decompositions.EntryCount() > 5000);
+    int lines = 0;
+    for (char32_t c = 0x4E00; c <= 0x9FA3; ++c) {
+      const std::string character = Utf8ToCp936(QString::fromUcs4(&c, 1).toStdString());
+      if (const DecompEntry* entry = decompositions.DecompOf(character)) {
+        AddCharacters(roots, FromCp936(entry->roots), "zmcz.en, " + Cp936ToUtf8(character));
+        ++lines;
+      }
+    }
+    QCOMPARE(static_cast<std::size_t>(lines), decompositions.EntryCount());
+
+    const std::optional<std::string> user = ReadScrambled(state, kProgramDir / "users/user0.dat");
+    QVERIFY(user);
+    pugi::xml_document document;
+    const std::string utf8 = Cp936ToUtf8(*user);
+    QVERIFY(document.load_buffer(utf8.data(), utf8.size()));
+    int rootItems = 0;
+    for (const char* unit : {"笔画", "第一主根", "第二主根", "副根", "第一二主根", "全部字根"}) {
+      const pugi::xml_node lib =
+          document.document_element().child("Libs").find_child_by_attribute("Lib", "LibName", unit);
+      QVERIFY2(lib, unit);
+      for (const pugi::xml_node item : lib.children()) {
+        AddCharacters(roots, QString::fromUtf8(item.attribute("c").value()),
+                      std::string("unit ") + unit);
+        ++rootItems;
+      }
+    }
+    QVERIFY(rootItems > 200);
+
+    QStringList faceless;
+    int byDuda = 0;
+    for (const auto& [c, where] : roots) {
+      const bool duda = Draws(duda_, c);
+      byDuda += duda;
+      if (!duda && !Draws(song_, c)) {
+        faceless << QString::fromUcs4(&c, 1) + QStringLiteral(" U+%1 (").arg(c, 4, 16, QChar('0')) +
+                        QString::fromStdString(where) + ')';
+      }
+      // A root shape of the user-defined area is DUDA's alone.
+      if (c >= 0xE000 && c <= 0xE765 && !duda) faceless << QStringLiteral("U+%1").arg(c, 4, 16);
+    }
+    QVERIFY2(faceless.isEmpty(), qPrintable(faceless.join(' ')));
+    QVERIFY(byDuda > 0);
+  }
+
+  void everyDudaGlyphIsAShapeOfItsOwn() {
+    std::vector<std::pair<char32_t, QImage>> shapes;
+    for (char32_t c = 0x20; c <= 0x3FFFF; ++c) {
+      if (!duda_.supportsCharacter(c)) continue;
+      const QList<quint32> glyphs = duda_.glyphIndexesForString(QString::fromUcs4(&c, 1));
+      QCOMPARE(glyphs.size(), 1);
+      QVERIFY2(!duda_.pathForGlyph(glyphs[0]).isEmpty(),
+               qPrintable(QStringLiteral("U+%1 is empty").arg(c, 4, 16)));
+      shapes.emplace_back(c, Ink(duda_, glyphs[0]));
+    }
+    QVERIFY(shapes.size() >= 7);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+        QVERIFY2(DifferingPixels(shapes[i].second, shapes[j].second) >= 20,
+                 qPrintable(QStringLiteral("U+%1 and U+%2 look alike")
+                                .arg(shapes[i].first, 4, 16)
+                                .arg(shapes[j].first, 4, 16)));
+      }
+    }
+  }
+};
+
+}  // namespace
+}  // namespace zm
+
+QTEST_MAIN(zm::RootFaceTest)
+#include "root_face_test.moc"
