@@ -15,6 +15,8 @@ import fontforge
 import psMat
 
 SONG = "uming"  # the face the programs draw 宋体 with; DUDA holds only what it lacks
+FIT_MARGIN = 6  # percent of the em kept free on each side of a part that is fitted
+FIT_GROWTH = 1.3  # a fitted part grows at most this much, so that its strokes keep their weight
 
 
 class SourceError(Exception):
@@ -133,6 +135,11 @@ class Composer:
                 region = parse_region(words[i + 1:i + 5], where)
                 i += 5
                 layer = self.apply_region(layer, op, region)
+            elif op == "fit":
+                i += 1
+                if layer.isEmpty():
+                    raise SourceError(f"{where}: nothing is left to fit")
+                self.fit(layer, where)
             elif op in ("scale", "move"):
                 if len(words[i + 1:i + 3]) != 2:
                     raise SourceError(f"{where}: {op} takes two numbers")
@@ -154,6 +161,18 @@ class Composer:
             raise SourceError(f"{where}: the part {face} {char} leaves nothing")
         return layer
 
+    def fit(self, layer, where):
+        """Centres the part in the em square, scaled evenly to fill it less a margin (a small part
+        grows by FIT_GROWTH at most)."""
+        x0, y0, x1, y1 = layer.boundingBox()
+        em = self.target.em
+        room = em * (100 - 2 * FIT_MARGIN) / 100.0
+        factor = min(room / (x1 - x0), room / (y1 - y0), FIT_GROWTH)
+        middle_y = self.target.ascent - em / 2.0
+        layer.transform(psMat.compose(
+            psMat.translate(-(x0 + x1) / 2.0, -(y0 + y1) / 2.0),
+            psMat.compose(psMat.scale(factor), psMat.translate(em / 2.0, middle_y))))
+
     def apply_region(self, layer, op, region):
         x0, y0, x1, y1 = region
         if op == "keep":
@@ -167,27 +186,31 @@ class Composer:
                 if left <= mx <= right and bottom <= my <= top:
                     kept += contour
             return kept
-        layer.removeOverlap()
         if op == "cut":
-            # What lies inside the region: everything outside it is taken away.
-            outside = fontforge.layer()
-            for r in ((-50, -50, 150, y0), (-50, y1, 150, 150), (-50, y0, x0, y1),
-                      (x1, y0, 150, y1)):
-                if r[0] < r[2] and r[1] < r[3]:
-                    outside += self.rectangle(r)
-            layer.exclude(outside)
-            return layer
-        hole = fontforge.layer()
-        hole += self.rectangle(region)
-        layer.exclude(hole)
+            areas = [region]
+        else:
+            # What lies outside the region, as bands that do not overlap.
+            areas = [r for r in ((-50, -50, 150, y0), (-50, y1, 150, 150), (-50, y0, x0, y1),
+                                 (x1, y0, 150, y1)) if r[0] < r[2] and r[1] < r[3]]
+        # FontForge keeps what two contours cover: the glyph, its overlaps removed and its
+        # contours turned the usual way, and one of the areas.
+        layer.removeOverlap()
+        layer.correctDirection()
+        for area in areas:
+            layer += self.rectangle(area)
+        layer.intersect()
         return layer
 
     def compose(self, recipe, where):
         whole = fontforge.layer()
         whole.is_quadratic = False
-        for text in recipe.split(" + "):
+        parts = recipe.split(" + ")
+        fit_whole = parts[-1].strip() == "fit"
+        for text in parts[:-1] if fit_whole else parts:
             whole += self.part(text.split(), where)
         whole.removeOverlap()
+        if fit_whole:
+            self.fit(whole, where)
         return whole
 
 
