@@ -145,7 +145,7 @@ TEST(DataSources, UnitRulesFillUnitsAndRefuseEmptyOnes) {
   const TableIndex index(ParseDebianTable(kTable));
   const std::map<std::string, Decomposition> none;
   const UnihanStructure unihan = UnihanStructure::FromText("", "");
-  const EssayFrequency frequency = EssayFrequency::FromText("", unihan, index);
+  const EssayFrequency frequency = EssayFrequency::FromText("", SimplifiedChinese());
   const UnitSources sources{roots, index, none, frequency, unihan};
   const auto units = BuildUnitLibraries(
       {{"u", 1, {"主根", "2", "roots 第一主根"}}, {"u", 2, {"简码", "17", "short 1"}}}, sources);

@@ -1,6 +1,7 @@
-// Frequencies from rime-essay's word list: traditional words are read as the simplified words of
-// the table, a character counts once per occurrence in a word, a malformed line is refused, and
-// the real list ranks the characters and words a learner meets first at the top.
+// Frequencies from rime-essay's word list: traditional words are read as OpenCC simplifies them,
+// forms that fall together add their weights, a character counts once per occurrence in a word, a
+// malformed line is refused, and the real list ranks the characters and words a learner meets first
+// at the top.
 
 #include "tools/zmdata/essay_frequency.h"
 
@@ -9,45 +10,37 @@
 #include <algorithm>
 
 #include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/table_index.h"
 
 namespace zm::data {
 namespace {
 
-// 說 → 说, 後 → 后, 來 → 来, 們 → 们, 裏 → 里, 淨 → 净; 乾 (乾 干) and 裡 (裡 里) list themselves
-// among their simplified forms.
-const UnihanStructure kUnihan = UnihanStructure::FromText(
-    "U+8AAA\tkSimplifiedVariant\tU+8BF4\nU+5F8C\tkSimplifiedVariant\tU+540E\nU+"
-    "4F86\tkSimplifiedVariant\tU+6765\n"
-    "U+5011\tkSimplifiedVariant\tU+4EEC\nU+88CF\tkSimplifiedVariant\tU+91CC\nU+"
-    "6DE8\tkSimplifiedVariant\tU+51C0\n"
-    "U+4E7E\tkSimplifiedVariant\tU+4E7E U+5E72\nU+88E1\tkSimplifiedVariant\tU+88E1 U+91CC\n",
-    "");
-const TableIndex kTable(
-    ParseDebianTable("[Data]\nm 我\nnd 们\nkb 里\nkbgj 里面\naed 干\nvqnn 干净\nekyr 乾隆\n"));
-
-TEST(EssayFrequency, ReadsTraditionalWordsAsTheTablesSimplifiedWords) {
-  const struct {
-    const char* traditional;
-    const char* simplified;
-  } cases[] = {
-      {"我們", "我们"}, {"後來", "后来"}, {"裡面", "里面"},  // 里 before 裡 itself
-      {"裏面", "里面"}, {"乾淨", "干净"},                    // 干 before 乾 itself
-      {"乾", "干"},     {"乾隆", "乾隆"},  // but the table lists 乾隆 and not 干隆
-      {"天氣", "天氣"},                    // no simplified form known: left as written
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(Simplified(c.traditional, kUnihan, kTable), c.simplified) << c.traditional;
+const SimplifiedChinese& T2s() {
+  static const SimplifiedChinese t2s;
+  return t2s;
 }
 
-TEST(EssayFrequency, CountsSimplifiedCharactersAndWordsByWeight) {
+TEST(EssayFrequency, ReadsTraditionalWordsAsOpenCCSimplifiesThem) {
+  const std::vector<std::string> traditional = {
+      "我們", "爲", "喫",   "羣衆", "裡面", "裏面", "乾淨", "乾隆",  // 乾 is 干 but in 乾隆
+      "著名", "菸", "說話", "天气"};                                 // 天气 is simplified already
+  const std::vector<std::string> simplified = {"我们", "为",   "吃",   "群众", "里面", "里面",
+                                               "干净", "乾隆", "著名", "烟",   "说话", "天气"};
+  EXPECT_EQ(T2s().ConvertEach(traditional), simplified);
+  EXPECT_EQ(T2s().ConvertEach({}), std::vector<std::string>{});
+}
+
+TEST(EssayFrequency, AddsTheWeightsOfFormsThatFallTogether) {
   const EssayFrequency f = EssayFrequency::FromText(
-      "說\t100\n說說\t7\n说\t0\n後來\t20\n后来\t5\n乾隆\t3\n裡面\t7\n裏面\t5\n", kUnihan, kTable);
+      "說\t100\n說說\t7\n说\t0\n後來\t20\n后来\t5\n乾隆\t3\n裡面\t7\n裏面\t5\n爲\t11\n為\t2\n",
+      T2s());
   EXPECT_EQ(f.CharacterFrequency("说"), 100 + 2 * 7);
   EXPECT_EQ(f.CharacterFrequency("說"), 0);
   EXPECT_EQ(f.CharacterFrequency("后"), 25);
   EXPECT_EQ(f.CharacterFrequency("乾"), 3);
   EXPECT_EQ(f.CharacterFrequency("干"), 0);
   EXPECT_EQ(f.CharacterFrequency("里"), 12);
+  EXPECT_EQ(f.CharacterFrequency("为"), 13);
   EXPECT_EQ(f.WordFrequency("后来"), 25);
   EXPECT_EQ(f.WordFrequency("说说"), 7);
   EXPECT_EQ(f.WordFrequency("里面"), 12);
@@ -63,7 +56,7 @@ TEST(EssayFrequency, RefusesAMalformedLineWithItsNumber) {
   for (const char* text :
        {"说\t1\n说话\n", "说\t1\n说话\tmany\n", "说\t1\n\t5\n", "说\t1\n说话\t-3\n"}) {
     try {
-      EssayFrequency::FromText(text, kUnihan, kTable);
+      EssayFrequency::FromText(text, T2s());
       ADD_FAILURE() << text;
     } catch (const DataError& e) {
       EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
@@ -72,12 +65,11 @@ TEST(EssayFrequency, RefusesAMalformedLineWithItsNumber) {
 }
 
 // The real list, simplified, against what every learner knows: the characters of everyday speech
-// lead, and the simplified forms that the list never writes as such (们 么 这 说 没) are
+// lead, and the simplified forms that the list never writes as such (们 么 这 说 没 为) are
 // counted through their traditional forms.
 TEST(EssayFrequencyOfDebiansList, RanksEverydayCharactersAndWordsFirst) {
   const TableIndex table(ReadDebianTable(ZM_DEBIAN_TABLE_TEXT));
-  const UnihanStructure unihan = UnihanStructure::Read(ZM_UNIHAN_TEXT, ZM_CJK_RADICALS);
-  const EssayFrequency f = EssayFrequency::Read(ZM_ESSAY, unihan, table);
+  const EssayFrequency f = EssayFrequency::Read(ZM_ESSAY, T2s());
   std::vector<std::string> chars;
   for (const std::string& c : table.Characters()) {
     if (Gb2312Level(c) != 0) chars.push_back(c);
@@ -87,7 +79,7 @@ TEST(EssayFrequencyOfDebiansList, RanksEverydayCharactersAndWordsFirst) {
     return std::find(ranked.begin(), ranked.end(), c) - ranked.begin();
   };
   EXPECT_EQ(ranked.front(), "的");
-  for (const char* c : {"我", "你", "他", "是", "不", "们", "么", "这", "说", "没", "个"})
+  for (const char* c : {"我", "你", "他", "是", "不", "们", "么", "这", "说", "没", "个", "为"})
     EXPECT_LT(rank(c), 100) << c;
   for (const char* c : {"她", "吗", "呢", "啊", "吧", "着", "里"}) EXPECT_LT(rank(c), 1742) << c;
   // GB2312 put its 3,755 most used characters into level 1; of the list's top thousand only a

@@ -11,10 +11,6 @@
 namespace zm::data {
 namespace {
 
-// Beyond this many spellings a word keeps its likeliest one; the list's words have at most a
-// few characters with more than one simplified form.
-constexpr std::size_t kMostSpellings = 64;
-
 std::vector<std::string> RankBy(std::vector<std::string> texts,
                                 const std::unordered_map<std::string, long long>& counts) {
   const auto count = [&](const std::string& t) {
@@ -28,45 +24,20 @@ std::vector<std::string> RankBy(std::vector<std::string> texts,
 
 }  // namespace
 
-std::string Simplified(const std::string& word, const UnihanStructure& unihan,
-                       const TableIndex& table) {
-  std::vector<std::vector<std::string>> forms;
-  std::size_t spellings = 1;
-  for (const std::string& c : Utf8Chars(word)) {
-    forms.push_back(unihan.SimplifiedFormsOf(c));
-    spellings = std::min(spellings * forms.back().size(), kMostSpellings + 1);
-  }
-  const auto spell = [&](const std::vector<std::size_t>& choice) {
-    std::string s;
-    for (std::size_t i = 0; i < forms.size(); ++i) s += forms[i][choice[i]];
-    return s;
-  };
-  std::vector<std::size_t> choice(forms.size(), 0);
-  const std::string likeliest = spell(choice);
-  if (spellings == 1 || spellings > kMostSpellings || !table.CodesOf(likeliest).empty())
-    return likeliest;
-  // The other spellings in turn, until the table lists one.
-  while (true) {
-    std::size_t i = forms.size();
-    while (i > 0 && ++choice[i - 1] == forms[i - 1].size()) choice[--i] = 0;
-    if (i == 0) return likeliest;
-    if (std::string s = spell(choice); !table.CodesOf(s).empty()) return s;
-  }
-}
-
 EssayFrequency EssayFrequency::Read(const std::filesystem::path& essayFile,
-                                    const UnihanStructure& unihan, const TableIndex& table) {
+                                    const SimplifiedChinese& simplified) {
   const std::optional<std::string> text = ReadWholeFile(essayFile);
   if (!text) {
     throw DataError("cannot read the frequency list " + essayFile.string() +
                     " (it comes from Debian's package rime-essay; ./run.sh installs it)");
   }
-  return FromText(*text, unihan, table);
+  return FromText(*text, simplified);
 }
 
-EssayFrequency EssayFrequency::FromText(std::string_view essayText, const UnihanStructure& unihan,
-                                        const TableIndex& table) {
-  EssayFrequency f;
+EssayFrequency EssayFrequency::FromText(std::string_view essayText,
+                                        const SimplifiedChinese& simplified) {
+  std::vector<std::string> words;
+  std::vector<long long> weights;
   std::size_t lineNo = 0;
   ForEachLine(essayText, [&](std::string_view line) {
     ++lineNo;
@@ -82,10 +53,16 @@ EssayFrequency EssayFrequency::FromText(std::string_view essayText, const Unihan
       throw DataError("frequency list line " + std::to_string(lineNo) +
                       " is not \"word TAB weight\": " + std::string(line));
     }
-    const std::string word = Simplified(std::string(line.substr(0, tab)), unihan, table);
-    for (const std::string& c : Utf8Chars(word)) f.chars_[c] += weight;
-    f.words_[word] += weight;
+    words.emplace_back(line.substr(0, tab));
+    weights.push_back(weight);
   });
+  // Forms that fall together add their weights (爲 and 為 both count for 为).
+  EssayFrequency f;
+  words = simplified.ConvertEach(words);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (const std::string& c : Utf8Chars(words[i])) f.chars_[c] += weights[i];
+    f.words_[words[i]] += weights[i];
+  }
   return f;
 }
 

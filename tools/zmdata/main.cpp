@@ -135,7 +135,7 @@ void BuildDataSet(const Inputs& in) {
                     " disagrees with Debian's table");
   }
   const UnihanStructure unihan = UnihanStructure::Read(in.unihan, in.radicals);
-  const EssayFrequency frequency = EssayFrequency::Read(in.essay, unihan, index);
+  const EssayFrequency frequency = EssayFrequency::Read(in.essay, SimplifiedChinese());
   const RootStrokes rootStrokes = RootStrokes::Read(src / "root_strokes.txt");
   const DecompositionCheck check(index, &unihan, &rootStrokes);
   const ComponentsTable components = ReadComponents(src / "components.txt");
