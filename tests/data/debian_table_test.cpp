@@ -62,17 +62,37 @@ TEST(CodeTableBuilder, AllCodesOfAKeyShortestFirstWithoutDuplicates) {
   EXPECT_EQ(table.CodeOf(G("一")), "a");
   EXPECT_EQ(table.CodeOf(G("𠀀")), "aaaa");
   EXPECT_EQ(table.EntryCount(), 5u);
+  EXPECT_EQ(built.keys, 5u);
+}
+
+// The table was written in GBK, whose last row keeps 80 characters in the Private Use Area;
+// GB18030 now gives their bytes real characters (FE51 𠂇, FE52 𠂉, FE67 龷, FE90 龺, FEA0 龻),
+// and the roots are written with those, so the table's lines are read so too.
+TEST(DebianTable, ReadsGbksUserCharactersAsGb18030ReadsTheirBytes) {
+  const DebianTable t = ParseDebianTable(
+      "[Data]\ngdaa \uE816\nmaaa \uE817\neaaa \uE82C\nedke \uE854\nzsaa \uE864\n^ma \uE817\n"
+      "ugy 郑\nmaaa x\uE817x\n");
+  const std::vector<std::string> texts = {"𠂇", "𠂉", "龷", "龺", "龻", "郑", "x𠂉x"};
+  ASSERT_EQ(t.entries.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(t.entries[i].text, texts[i]);
+  EXPECT_EQ(t.buildingCodes.at(0).text, "𠂉");
+  CodeTable table;
+  table.LoadFromText(BuildCodeTableText(t).text);
+  EXPECT_EQ(table.CodeOf("\xFE\x52"), "maaa");
+  EXPECT_EQ(table.CodeOf(G("𠂉")), "maaa");
+  EXPECT_EQ(table.CodeOf(G("龻")), "zsaa");
 }
 
 TEST(CodeTableBuilder, KeysGb18030CannotEncodeAreLeftOutNotWrittenAsQuestionMarks) {
-  // Debian's table has a few keys in the Private Use Area, such as U+E82B (ciaa) and U+E816
-  // (gdaa), which GB18030 as glibc has it does not encode; a real "?" key stays.
-  const CodeTableText built = BuildCodeTableText(
-      ParseDebianTable("[Data]\nciaa \uE82B\nugy 郑\ngdaa \uE816\nqq ?\nciaa \uE82B\n"));
-  EXPECT_EQ(built.skippedKeys, (std::vector<std::string>{"\uE82B", "\uE816"}));
+  // U+E816 as a key of its own (GB18030 as glibc has it gives its bytes to 𠂇 and no bytes to
+  // it); a real "?" key stays.
+  const DebianTable t{{{"ciaa", "\uE816"}, {"ugy", "郑"}, {"qq", "?"}, {"ciaa", "\uE816"}}, {}};
+  const CodeTableText built = BuildCodeTableText(t);
+  EXPECT_EQ(built.skippedKeys, (std::vector<std::string>{"\uE816"}));
   CodeTable table;
   table.LoadFromText(built.text);
   EXPECT_EQ(table.EntryCount(), 2u);
+  EXPECT_EQ(built.keys, 2u);
   EXPECT_EQ(table.CodeOf(G("郑")), "ugy");
   EXPECT_EQ(table.CodeOf("?"), "qq");
   EXPECT_EQ(table.CodeOf("???"), std::nullopt);

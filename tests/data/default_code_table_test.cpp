@@ -14,13 +14,18 @@ TEST(DefaultCodeTable, HoldsTheDebianTable) {
   ScramblerState state;
   CodeTable table;
   ASSERT_TRUE(table.LoadCodeTable(state, ZM_PROGRAM_DIR));
-  EXPECT_GT(table.EntryCount(), 90000u);
+  // Every key of Debian's table, its 14 keys in GBK's user area (U+E816 to U+E864) among them.
+  EXPECT_EQ(table.EntryCount(), 93763u);
   EXPECT_EQ(table.CodeOf(G("郑")), "ugy uagy");
   EXPECT_EQ(table.CodeOf(G("郑码")), "uggx");
   EXPECT_EQ(table.CodeOf(G("一")), "a");
   EXPECT_EQ(table.CodeOf(G("的")), "d nkrs");
-  // Debian's keys in the Private Use Area (ciaa U+E82B and 13 more) have no GB18030 form: they
-  // are left out, not made "???" keys.
+  // The roots that GBK kept in its user area, as GB18030 now writes them.
+  EXPECT_EQ(table.CodeOf(G("𠂉")), "maaa");
+  EXPECT_EQ(table.CodeOf("\xFE\x52"), "maaa");
+  EXPECT_EQ(table.CodeOf(G("龷")), "eaaa");
+  EXPECT_EQ(table.CodeOf(G("𡗗")), "coaa");
+  EXPECT_EQ(table.CodeOf(G("龻")), "zsaa");
   EXPECT_EQ(table.CodeOf("???"), std::nullopt);
   EXPECT_EQ(table.CodeOf("?"), std::nullopt);
 }

@@ -403,7 +403,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level2 += Gb2312Level(c) == 2;
   }
   EXPECT_GE(level1, 3653);
-  EXPECT_GE(level2, 2565);
+  EXPECT_GE(level2, 2567);
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, SimplifiedChinese());
   std::vector<std::string> gb2312;
   for (const std::string& c : index_->Characters()) {

@@ -19,7 +19,8 @@ class Lookup : public testing::Test {
           "学\tuoa\n"
           "习\tsd\n"
           "啊\tkzn\n"
-          "\n"  // the empty key, with an empty code
+          "𠂉\tmaaa\n"  // FE52, a root that GBK kept in its user area
+          "\n"          // the empty key, with an empty code
           "ab\tAB\n"));
     decomps.LoadFromText(
         G("郑\t关\xE3\x80\x80乤丄\tua yb\n"  // roots with letter-like trail bytes
@@ -80,6 +81,10 @@ TEST_F(Lookup, ResultListShapesTheBoxByItsLength) {
       {"习 ", "\r\n习：sd\r\n"},
       // A line break is no separator: the word is not listed and its characters are.
       {"郑\r\n码", "郑：ugy uagy\r\n码：gx\r\n"},
+      // A root beyond the decomposition table's characters (U+20089) has its code, alone or
+      // in a word.
+      {"𠂉", "\r\n𠂉：maaa\r\n"},
+      {"学𠂉", "学：uoa\r\n𠂉：maaa\r\n"},
       // A1 A1 that spans two characters (啊、 is B0 A1 A1 A2) is no ideographic space.
       {"啊、", "\r\n啊：kzn\r\n"},
   };

@@ -38,7 +38,10 @@ expected=$'郑：ugy uagy\n郑码：uggx\n码：gxv gxvv\n郑：ugy uagy'
 if "$bin/zmcode" qqqqq >/dev/null; then fail "nothing found must exit 1"; fi
 if msg=$("$bin/zmcode" --data "$work/nodata" 郑 2>&1); then fail "missing data accepted"; fi
 [[ $msg == *"$work/nodata/data/zmmb.en"* ]] || fail "message does not name the file: $msg"
-# Debian's keys in the Private Use Area are not in the table as "???".
+# The roots that Debian's table keeps in GBK's user area answer as GB18030 writes them, and no
+# "???" key stands in for them.
+out=$("$bin/zmcode" 𠂉 龷)
+[ "$out" = $'𠂉：maaa\n龷：eaaa' ] || fail "zmcode 𠂉 龷 printed: $out"
 if out=$("$bin/zmcode" '???'); then fail "'???' was found: $out"; fi
 [ -z "$out" ] || fail "zmcode '???' printed: $out"
 

@@ -37,6 +37,7 @@ CodeTableText BuildCodeTableText(const DebianTable& table) {
       out += codes[i];
     }
     out += "\r\n";
+    ++built.keys;
   }
   return built;
 }

@@ -2,7 +2,9 @@
 // Debian's Zhengma table (package fcitx-table-zhengma) as mb2txt prints it: a header, then
 // after "[Data]" one "code word" line per entry, in UTF-8. Lines starting with "^" give a
 // character's word-building code (the two letters it contributes to a word's code); they are
-// not codes anyone types.
+// not codes anyone types. The table was written in GBK: its 80 characters in the Private Use
+// Area (U+E815 to U+E864: 𠂉 龷 𡗗 …) are read as GB18030 now reads their bytes (U+20089 U+9FB7
+// U+215D7 …).
 
 #include <stdexcept>
 #include <string>

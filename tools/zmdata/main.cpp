@@ -153,6 +153,7 @@ void BuildDataSet(const Inputs& in) {
   zm::ScramblerState state;
   const CodeTableText codes = BuildCodeTableText(table);
   WriteDataFile(state, out / "data" / "zmmb.en", codes.text);
+  std::printf("zmdata: the code table has %zu keys\n", codes.keys);
   if (!codes.skippedKeys.empty()) {
     std::string which;
     for (const std::string& key : codes.skippedKeys) which += " " + CodePoints(key);
