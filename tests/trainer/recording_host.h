@@ -37,6 +37,13 @@ class RecordingHost : public TrainerHost {
   void UnregisterShowHideHotKey() override { hotKeyRegistered = false; }
   void ShowHelpWindow() override { ++helpWindowOpenings; }
   void ShowAboutBox() override { ++aboutBoxOpenings; }
+  void AnswerJudged(const progress::Answer& judged) override { answers.push_back(judged); }
+  // As the store does, the answers are kept until the save.
+  void SaveAnswers() override {
+    answers.clear();
+    ++answerSaves;
+  }
+  void ShowProgressPage() override { ++progressPageOpenings; }
 
   // The test pane breaks its text after every testLineBytes bytes; 0 keeps it on one line.
   TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override {
@@ -59,6 +66,9 @@ class RecordingHost : public TrainerHost {
   int hotKeyRegistrations = 0;
   int helpWindowOpenings = 0;
   int aboutBoxOpenings = 0;
+  std::vector<progress::Answer> answers;  // judged since the last save, in order
+  int answerSaves = 0;
+  int progressPageOpenings = 0;
 };
 
 class FixedClock : public TrainerClock {

@@ -45,6 +45,8 @@ void Trainer::RunCommand(std::string_view inputText) {
   } else if (command == ":SHOWLIST") {
     // The list follows from the next pass start.
     pass_.ToggleList();
+  } else if (command == ":PROGRESS") {
+    host_.ShowProgressPage();
   } else if (command == ":RESIZE") {
     CycleWindowLayout();
   } else if (command == ":MODIFYHELP") {

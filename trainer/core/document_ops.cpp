@@ -61,6 +61,8 @@ bool Trainer::LoadUserDocument() {
 }
 
 void Trainer::SaveUserDocument() {
+  // The answers go with every save, also when the document itself cannot be written.
+  host_.SaveAnswers();
   if (!documentUsable_ || !changes_.Any()) return;
   ScramblerState scrambler;
   if (WriteScrambled(scrambler, UserDocumentPath(folders_), document.Serialise(false))) {

@@ -6,6 +6,7 @@
 #include "trainer/core/document_attributes.h"
 #include "trainer/core/exam_pane.h"
 #include "trainer/core/item_panel.h"
+#include "trainer/core/judged_answer.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
 
@@ -69,7 +70,10 @@ bool Trainer::CheckAnswer() {
   const std::string_view answer = TrimBlanks(view.EditInput);
   if (answer.empty() || !PassRunning()) return false;
 
-  if (!IsOneOfCodes(answer, TrimBlanks(view.EditM))) {
+  const bool accepted = IsOneOfCodes(answer, TrimBlanks(view.EditM));
+  const std::int64_t elapsed = pass_.ElapsedMs(clock_.MonotonicMs());
+  host_.AnswerJudged(JudgedAnswer(view, pass_, clock_.Now(), answer, accepted, elapsed));
+  if (!accepted) {
     if (const std::optional<std::int32_t> wrong = pass_.Fail()) {
       view.RichEditCColour = ItemColour::Failed;
       SetAttribute(records_.Item(), "w", *wrong);
@@ -84,7 +88,6 @@ bool Trainer::CheckAnswer() {
 
   view.PanelMVisible = false;
   view.RichEditAssociate.clear();
-  const std::int64_t elapsed = pass_.ElapsedMs(clock_.MonotonicMs());
   if (const std::optional<std::int32_t> time = pass_.StoreTime(elapsed, view.PanelMCaption.size()))
     SetAttribute(records_.Item(), "t", LowerHexText(static_cast<std::uint32_t>(*time / 10)));
   if (elapsed < DrillPass::AnswerTimeLimitMs) {

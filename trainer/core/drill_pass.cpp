@@ -135,6 +135,7 @@ void DrillPass::Present(std::int32_t chars, std::int64_t nowMs) {
   right_ = ItemCounter(item, "r");
   wrong_ = ItemCounter(item, "w");
   clean_ = true;
+  hinted_ = false;
   startMs_ = nowMs;
 }
 

@@ -34,6 +34,8 @@ class DrillPass {
   bool Testing() const { return mode_ == PassMode::Test; }
   // The item on show has been answered neither wrong nor with a hint.
   bool Clean() const { return clean_; }
+  // A hint was shown for the item on show.
+  bool Hinted() const { return hinted_; }
   // Whether pass starts list their items, with the times they were chosen by.
   bool ListShown() const { return listShown_; }
   // Characters the item on show counts for the speed figures.
@@ -72,6 +74,7 @@ class DrillPass {
   // A wrong answer or a hint: on the item's first failure in this presentation, its wrong
   // answers with this one, to be stored; nothing on later ones.
   std::optional<std::int32_t> Fail();
+  void NoteHint() { hinted_ = true; }
   // A right answer: its right answers with this one when the item was answered clean.
   std::optional<std::int32_t> CountRight();
   // A right answer's time after `elapsedMs`, weighted by the length of the code shown: the
@@ -86,6 +89,7 @@ class DrillPass {
   std::vector<pugi::xml_node> itemNodes_;  // the open library's items, by index
   PassMode mode_ = PassMode::Training;
   bool clean_ = false;
+  bool hinted_ = false;
   std::int64_t startMs_ = 0;  // monotonic
   std::int32_t right_ = 0;
   std::int32_t wrong_ = 0;

@@ -53,6 +53,7 @@ void Trainer::ShowHint(std::int32_t key) {
     ShowMemoryHints(view, records_.Item(), records_.UnitNo());
     host_.RestartPromptTimer();
   }
+  pass_.NoteHint();
   // A hint fails the item like a wrong answer, but is no error of the pass.
   if (const std::optional<std::int32_t> wrong = pass_.Fail()) {
     figures_.CountWrong();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "progress/answer.h"
+
 namespace zm::trainer {
 
 enum class MessageButtons { Ok, YesNo };
@@ -53,6 +55,13 @@ class TrainerHost {
   // each tells the core when the learner closes it.
   virtual void ShowHelpWindow() = 0;
   virtual void ShowAboutBox() = 0;
+
+  // Every judged answer of training and tests, to be kept until the document is next saved,
+  // when SaveAnswers writes them; and the progress page (F7, ":PROGRESS"). A host that keeps
+  // no progress store ignores them.
+  virtual void AnswerJudged(const progress::Answer& /*answer*/) {}
+  virtual void SaveAnswers() {}
+  virtual void ShowProgressPage() {}
 
   // Lays out the test text (code page 936) as the test pane shows it and tells where the byte
   // position `caret` lies. A host without a test pane shows it all on one line.

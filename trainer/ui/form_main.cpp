@@ -39,11 +39,14 @@ TFormMain::TFormMain(ProgramFolders folders, QWidget* launcher)
   // Key preview: every key released in this window reaches the drill's key handler first.
   qApp->installEventFilter(this);
 
+  const std::filesystem::path document = UserDocumentPath(folders);
   core_ = std::make_unique<Trainer>(*this, clock_, random_, std::move(folders));
   core_->FocusMoved(TextFocusOf(QApplication::focusWidget()));
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                         [this](QWidget*, QWidget* now) { core_->FocusMoved(TextFocusOf(now)); });
   Handle([this] { core_->FormCreate(); });
+  // A document that cannot be used gets no answers written beside it either.
+  if (core_->DocumentUsable()) OpenProgressStore(document);
   TimerClock->start();
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/global_hot_keys.h"
 #include "platform/single_instance.h"
+#include "progress/progress_store.h"
 #include "trainer/core/trainer.h"
 #include "trainer/core/trainer_clock.h"
 
@@ -69,6 +70,8 @@ class TFormMain : public QWidget, public TrainerHost {
   void UnregisterShowHideHotKey() override;
   void ShowHelpWindow() override;
   void ShowAboutBox() override;
+  void AnswerJudged(const progress::Answer& answer) override;
+  void SaveAnswers() override;
 
   // The help window and the About box, made after this window; each hands the main window
   // back when the learner closes it.
@@ -136,6 +139,9 @@ class TFormMain : public QWidget, public TrainerHost {
   void RenderHelpState();
   void MemoHelpChange();
 
+  // The progress store beside the learner's document (form_main_progress.cpp).
+  void OpenProgressStore(const std::filesystem::path& document);
+
   // Event handlers.
   void FormKeyUp(QKeyEvent* event);
   void TimerClockTimer();
@@ -153,6 +159,7 @@ class TFormMain : public QWidget, public TrainerHost {
   SystemClock clock_;
   SeededRandom random_;
   std::unique_ptr<GlobalHotKeys> hotKeys_;
+  progress::ProgressStore progress_;  // outlives the core, whose last save writes to it
   std::unique_ptr<Trainer> core_;
   QMetaObject::Connection focusWatch_;  // tells the core where the focus went
   bool focusWanted_ = false;

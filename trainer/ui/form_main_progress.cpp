@@ -1,0 +1,22 @@
+// The main window keeps the learner's progress store: the core hands it every judged answer
+// and says when the document is saved, which is when the answers are written.
+
+#include "common/cp936_text.h"
+#include "trainer/ui/form_main.h"
+
+namespace zm::trainer {
+
+void TFormMain::OpenProgressStore(const std::filesystem::path& document) {
+  const std::string problem = progress_.Open(progress::StorePathBeside(document));
+  if (!problem.empty()) ShowMessageBox(Utf8ToCp936(problem), MessageButtons::Ok);
+}
+
+void TFormMain::AnswerJudged(const progress::Answer& answer) { progress_.Record(answer); }
+
+void TFormMain::SaveAnswers() {
+  progress_.Save();
+  const std::string problem = progress_.TakeMessage();
+  if (!problem.empty()) ShowMessageBox(Utf8ToCp936(problem), MessageButtons::Ok);
+}
+
+}  // namespace zm::trainer
