@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/decomp_table.h"
 #include "platform/global_hot_keys.h"
 #include "platform/single_instance.h"
 #include "progress/progress_store.h"
@@ -49,6 +50,9 @@ class TFormMain : public QWidget, public TrainerHost {
   ~TFormMain() override;
 
   Trainer& Core() { return *core_; }
+  // The decomposition table, which main() owns; empty until the dictionary holder loads it.
+  void SetDecompTable(const DecompTable& table) { decomposition_ = &table; }
+  const DecompTable& Decomposition() const { return *decomposition_; }
 
   // Runs a core operation as an event handler does: an error it raises is shown in a message
   // box and ends the handler, and the window shows the outcome either way.
@@ -161,6 +165,8 @@ class TFormMain : public QWidget, public TrainerHost {
   std::unique_ptr<GlobalHotKeys> hotKeys_;
   progress::ProgressStore progress_;  // outlives the core, whose last save writes to it
   std::unique_ptr<Trainer> core_;
+  const DecompTable emptyDecomposition_;
+  const DecompTable* decomposition_ = &emptyDecomposition_;
   QMetaObject::Connection focusWatch_;  // tells the core where the focus went
   bool focusWanted_ = false;
   std::set<int> pressedKeys_;  // Qt keys pressed in this window and not yet released

@@ -71,12 +71,13 @@ int main(int argc, char** argv) {
     // Made before the windows and so destroyed after them: the main window's core reads it to
     // its last save.
     zm::CodeTable codes;
+    zm::DecompTable decomposition;
     zm::trainer::TFormStart launcher(folders.data);
     launcher.ShowPicture();
     zm::trainer::TFormMain main(folders, &launcher);
     launcher.SetMainForm(&main);
     zm::trainer::TFormHelp help(folders);
-    zm::trainer::TFormAngel angel(main, codes, folders.data);
+    zm::trainer::TFormAngel angel(main, codes, decomposition, folders.data);
     zm::trainer::TAboutBox about(folders.data);
     main.SetHelpWindows(&help, &about);
     // A program asked to end by the system keeps the learner's progress as "退　出" does.
