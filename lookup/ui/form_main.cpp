@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "lookup/ui/code_box_lines.h"
 #include "lookup/ui/form_angel.h"
 #include "lookup/ui/limited_text_edit.h"
 #include "lookup/ui/program_pictures.h"
@@ -34,7 +35,8 @@ constexpr int kNormalCodeBoxHeight = 64;
 constexpr int kMonitorCodeBoxHeight = 26;
 constexpr int kInputTop = 67;
 constexpr int kInputHeight = 25;
-constexpr int kWideShift = LookupDisplay::kWideWidth - LookupDisplay::kNormalWidth;
+// The widest the strip grows for a long line; beyond it the code box wraps its text.
+constexpr int kWidestStrip = 2 * LookupDisplay::kNormalWidth;
 // What an input method's committed text counts as: the key it processed.
 constexpr int kProcessKey = 229;
 constexpr int kKeyL = 76;
@@ -60,6 +62,17 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, QRect
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
   return label;
+}
+
+// A label grows about its middle to the height its text needs, so that no line of it is cut.
+void GrowToText(QLabel* label) {
+  const int needed =
+      label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+  if (needed <= label->height()) return;
+  QRect grown = label->geometry();
+  grown.setTop(grown.top() - (needed - grown.height()) / 2);
+  grown.setHeight(needed);
+  label->setGeometry(grown);
 }
 
 QTextEdit* CodeBoxEdit(QWidget* parent) {
@@ -115,7 +128,6 @@ void TFormMain::CreateContents() {
   RichEditBm = CodeBoxEdit(client_);
   StyleBox(RichEditBm);
   RichEditBm->viewport()->installEventFilter(this);
-  ShowCodeBox({LookupDisplay::InitialText(), false});
 
   RichEditHz = new LimitedTextEdit(kInputMaxLength, client_);
   RichEditHz->setObjectName(QStringLiteral("RichEditHz"));
@@ -132,6 +144,7 @@ void TFormMain::CreateContents() {
           [this] { RichEditHzKeyUp(kProcessKey); });
 
   ApplyGeometry();
+  ShowCodeBox({LookupDisplay::InitialText(), false}, LookupDisplay::kNormalWidth);
   for (QWidget* box : {static_cast<QWidget*>(RichEditBm), static_cast<QWidget*>(RichEditHz)})
     box->show();
   // Typing starts in the input box.
@@ -174,6 +187,12 @@ void TFormMain::CreateControls() {
   Label3 = WhiteLabel(Panel1, "Label3", QStringLiteral("查询"), {1, 80, 24, 13}, SongFont(12));
   Label2 = WhiteLabel(Panel1, "Label2", QStringLiteral("-"), {4, -1, 17, 16}, SongFont(16, true));
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // The foot label ends at the strip's foot in the normal layout, and the title stands above it.
+  for (QLabel* label : {LabelTitle, Label1, Label3}) GrowToText(label);
+  const int foot = kNormalHeight - 2 * kBorder;
+  if (Label3->geometry().bottom() >= foot) Label3->move(Label3->x(), foot - Label3->height());
+  if (LabelTitle->geometry().bottom() >= Label3->y())
+    LabelTitle->move(LabelTitle->x(), Label3->y() - LabelTitle->height());
 
   SpeedButton1 = new QToolButton(Panel1);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -260,16 +279,31 @@ void TFormMain::ApplyMonitorMode() {
   ApplyGeometry();
   LabelTitle->setVisible(!menu_.monitor());
   Label1->setVisible(menu_.monitor());
+  // The box's height changed: its lines are laid out again, whole.
+  if (display_) ShowCodeBox(display_->codeBox(), display_->windowWidth());
 }
 
-void TFormMain::ShowCodeBox(const CodeBox& box) {
-  RichEditBm->setPlainText(FromCp936(box.text, LineBreaks::kCrLfAsLf));
+void TFormMain::ShowCodeBox(const CodeBox& box, int leastWidth) {
+  const QString text = FromCp936(box.text, LineBreaks::kCrLfAsLf);
+  RichEditBm->setPlainText(text);
   QTextCursor cursor(RichEditBm->document());
   cursor.select(QTextCursor::Document);
   QTextBlockFormat alignment;
   alignment.setAlignment(box.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter);
   cursor.mergeBlockFormat(alignment);
   ApplyRootFont(*RichEditBm);
+  const int longestLine = BoxWidthForLongestLine(*RichEditBm) + windowWidth_ - RichEditBm->width();
+  SetStripWidth(std::clamp(longestLine, leastWidth, kWidestStrip));
+  // What had to be cut is there in full when the pointer rests on the box.
+  RichEditBm->setToolTip(KeepWholeLines(*RichEditBm) ? text : QString());
+}
+
+void TFormMain::SetStripWidth(int width) {
+  if (width == windowWidth_) return;
+  // The right edge stays where it is.
+  MoveWindowTo(pos() + QPoint(windowWidth_ - width, 0));
+  windowWidth_ = width;
+  ApplyGeometry();
 }
 
 void TFormMain::ShowWindowInFront() {
@@ -346,17 +380,10 @@ void TFormMain::RichEditHzKeyUp(int key) {
   }
   if (!display_) return;
   display_->Lookup(InputText(), menu_.monitor(), menu_.upperCase());
-  const int width = display_->windowWidth();
-  if (width != windowWidth_) {
-    // The right edge stays where it is.
-    MoveWindowTo(pos() + QPoint(windowWidth_ - width, 0));
-    windowWidth_ = width;
-    ApplyGeometry();
-  }
   ListBox->clear();
   for (const std::string& line : display_->resultList())
     ListBox->addItem(FromCp936(line, LineBreaks::kCrLfAsLf));
-  ShowCodeBox(display_->codeBox());
+  ShowCodeBox(display_->codeBox(), display_->windowWidth());
 }
 
 void TFormMain::HotKeyPressed() {

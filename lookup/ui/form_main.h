@@ -99,7 +99,11 @@ class TFormMain : public QWidget {
   // The clipboard timer, the one-line or normal layout and the title strip's label.
   void ApplyMonitorMode();
   void ShowMenuState();
-  void ShowCodeBox(const CodeBox& box);
+  // The box's text, with the strip at least `leastWidth` wide and wider for a long line, up to
+  // a limit; only whole lines show.
+  void ShowCodeBox(const CodeBox& box, int leastWidth);
+  // Keeps the strip's right edge where it is.
+  void SetStripWidth(int width);
   void ShowWindowInFront();
   void MoveWindowTo(QPoint position);
   void FocusInputIfVisible();

@@ -67,8 +67,14 @@ e2e_start_codepeek
 head -c 10000000 < <(yes '郑码 郑码 郑码') >"$WORK/big.txt"
 xclip -selection clipboard "$WORK/big.txt"
 # The box holds "郑码 郑码 郑码", a line break, "郑码 郑码 郑": the word across the break is
-# looked up by its characters.
-e2e_wait_codepeek_line "郑码：uggx|郑码：uggx|郑：ugy uagy|码：gxv gxvv|郑：ugy uagy|码：gxv gxvv|郑码：uggx|郑：ugy uagy" ||
-  e2e_fail "after copying 10 MB the strip shows '$LINE'"
+# looked up by its characters. The one-line strip shows as much of the joined lines as its
+# widest line holds, ending in an ellipsis.
+first_words() {
+  LINE=$(e2e_codepeek_line)
+  [[ "$LINE" == "郑码：uggx|郑码：uggx|郑：ugy uagy|码："*"…" ]] && return 0
+  sleep 0.5  # apart by more than a double-click interval
+  return 1
+}
+e2e_wait_for "$E2E_PATIENCE" first_words || e2e_fail "after copying 10 MB the strip shows '$LINE'"
 e2e_quit_codepeek "10 MB clipboard"
 echo "codepeek on damaged input: ok"

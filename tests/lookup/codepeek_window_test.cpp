@@ -44,11 +44,12 @@ class ProgramFolder {
     std::filesystem::create_directories(folder_ / "help");
     ScramblerState state;
     WriteScrambled(state, folder_ / "data" / "zmmb.en",
-                   G("郑\tugy uagy\n码\tgx\n郑码\tuggx\n学\tuoa\n习\tsd\n"));
-    // 码's roots begin with the private-use root U+E000; 学 has 15 bytes of base-root codes.
-    WriteScrambled(
-        state, folder_ / "data" / "zmcz.en",
-        G("郑\t丷一大阝\tud a gd y\n码\t\xEE\x80\x80石\tgx\n学\t学\tuo uo uo uo uo u\n"));
+                   G("郑\tugy uagy\n码\tgx\n郑码\tuggx\n学\tuoa\n习\tsd\n通\twxl xlw wxld xslw\n"));
+    // 码's roots begin with the private-use root U+E000; 学 has 15 bytes of base-root codes; 通's
+    // four codes make a line longer than the normal box.
+    WriteScrambled(state, folder_ / "data" / "zmcz.en",
+                   G("郑\t丷一大阝\tud a gd y\n码\t\xEE\x80\x80石\tgx\n学\t学\tuo uo uo uo uo "
+                     "u\n通\t辶マ用\tw xs ld\n"));
     WriteFileAtomically(folder_ / "help" / "help_codepeek.txt", G("第一行\r\n第二行\r\n"));
     QDir::setCurrent(QString::fromStdString(folder_.path().string()));
   }
@@ -95,6 +96,24 @@ struct Codepeek {
   TFormMain main;
   TFormAngel angel;
 };
+
+// The lines of a text box that do not show whole: a line of its text that wraps, and any line
+// holding text that reaches below the box's foot.
+QStringList CutLines(QTextEdit* box) {
+  QStringList cut;
+  const qreal foot = box->viewport()->height();
+  for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() > 1) cut << QStringLiteral("wraps: ") + block.text();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const QString text = block.text().mid(line.textStart(), line.textLength());
+      if (!text.trimmed().isEmpty() && layout->position().y() + line.y() + line.height() > foot)
+        cut << QStringLiteral("below the foot: ") + text;
+    }
+  }
+  return cut;
+}
 
 QString FaceAt(QTextDocument* document, int position) {
   QTextCursor cursor(document);
@@ -279,6 +298,85 @@ class CodepeekWindowTest : public QObject {
     QTest::keyClick(app.Input(), Qt::Key_Backspace);
     QCOMPARE(app.main.geometry(), normal);
     QCOMPARE(app.CodeBox()->width(), 196);
+  }
+
+  void everyLineTheStripShowsIsWhole() {
+    struct Case {
+      QString input;
+      bool monitor;
+      QString answer;  // what the box holds, or holds in part, when the pointer rests on it
+      int width;
+    };
+    const QString sixteen = QStringLiteral("郑码学习郑码学习郑码学习郑码学习");
+    QStringList lines;
+    for (int i = 0; i < 4; ++i) {
+      lines << QStringLiteral("郑：ugy uagy") << QStringLiteral("码：gx")
+            << QStringLiteral("学：uoa") << QStringLiteral("习：sd");
+    }
+    const QString joined = lines.join(QLatin1Char('|'));
+    const Case cases[] = {
+        // Four codes: the strip widens for the line, as far as it needs.
+        {QStringLiteral("通"), false,
+         QStringLiteral("郑码编码：wxl xlw wxld xslw\n字根拆分：辶マ用\n基根代码：w xs ld"), 0},
+        {QStringLiteral("学"), false, QString(), 260},
+        // Two lines in the one-line strip: the second is not half shown.
+        {QStringLiteral("郑码 学"), true, QStringLiteral("郑码：uggx\n学：uoa\n"), 225},
+        // The sixteen lines joined: wrapped in the widest strip, cut where the box ends.
+        {sixteen, false, joined, 450},
+        {sixteen, true, joined, 450},
+    };
+    for (const Case& c : cases) {
+      ProgramFolder folder;
+      Codepeek app(folder.path());
+      const int right = app.main.geometry().right();
+      if (c.monitor) app.Item("N7")->trigger();
+      QGuiApplication::clipboard()->setText(c.input);
+      if (c.monitor) {
+        app.main.TimerMonitorTimer();
+      } else {
+        app.Item("N4")->trigger();
+      }
+      QTextEdit* box = app.CodeBox();
+      const bool joinedView = c.input == sixteen;
+      QStringList cut = CutLines(box);
+      if (joinedView) cut.removeIf([](const QString& line) { return line.startsWith("wraps"); });
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+      QCOMPARE(box->verticalScrollBar()->value(), 0);
+      QCOMPARE(app.main.geometry().right(), right);
+      QCOMPARE(app.Input()->width(), box->width());
+      if (c.width != 0) {
+        QCOMPARE(app.main.width(), c.width);
+      } else {
+        QVERIFY(app.main.width() > 225 && app.main.width() < 260);
+      }
+      if (box->toPlainText().endsWith(QStringLiteral("…"))) {
+        QVERIFY(joinedView || c.monitor);
+        QCOMPARE(box->toolTip(), c.answer);
+        QVERIFY(c.answer.startsWith(box->toPlainText().chopped(1)));
+      } else {
+        QCOMPARE(box->toPlainText(), c.answer.isEmpty() ? box->toPlainText() : c.answer);
+        QCOMPARE(box->toolTip(), QString());
+      }
+    }
+  }
+
+  void theTitleStripsLabelsShowTheirWholeText() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    auto* strip = app.Find<QWidget>("Panel1");
+    for (const bool monitor : {false, true}) {
+      if (monitor) app.Item("N7")->trigger();
+      for (const char* name : {"LabelTitle", "Label1", "Label3"}) {
+        auto* label = app.Find<QLabel>(name);
+        if (!label->isVisible() || label->y() >= strip->height()) continue;  // not in this layout
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        QVERIFY2(needed <= label->height(), name);
+        QVERIFY2(strip->rect().contains(label->geometry()), name);
+      }
+    }
+    QVERIFY(app.Find<QLabel>("LabelTitle")->geometry().bottom() <
+            app.Find<QLabel>("Label3")->geometry().top());
   }
 
   void theMonitorShrinksTheStripAndLooksUpNewClipboardText() {
