@@ -6,9 +6,9 @@ namespace zm {
 
 LookupMenu::LookupMenu(SettingsFile& settings)
     : settings_(settings),
-      showHideCaption_(Utf8ToCp936("隐藏查询窗口")),
       showCaption_(Utf8ToCp936("显示查询窗口(&T)")),
-      hideCaption_(Utf8ToCp936("隐藏查询窗口(&T)")) {}
+      hideCaption_(Utf8ToCp936("隐藏查询窗口")),
+      hideCaptionAfterwards_(Utf8ToCp936("隐藏查询窗口(&T)")) {}
 
 StoredPlacement LookupMenu::LoadSettings(const std::filesystem::path& path,
                                          const NewSettingsGeometry& geometry) {
@@ -31,18 +31,9 @@ StoredPlacement LookupMenu::LoadSettings(const std::filesystem::path& path,
   return placement;
 }
 
-bool LookupMenu::ToggleWindowCommand() {
-  if (showHideCaption_ == showCaption_) {
-    showHideCaption_ = hideCaption_;
-    settings_.Record("ShowWindow", showCaption_);
-    return true;
-  }
-  showHideCaption_ = showCaption_;
-  settings_.Record("ShowWindow", hideCaption_);
-  return false;
+void LookupMenu::WindowCommand(bool shown) {
+  settings_.Record("ShowWindow", shown ? showCaption_ : hideCaptionAfterwards_);
 }
-
-void LookupMenu::HideButtonUsed() { showHideCaption_ = showCaption_; }
 
 void LookupMenu::ToggleStayOnTop() {
   stayOnTop_ = !stayOnTop_;

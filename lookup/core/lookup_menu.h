@@ -1,6 +1,6 @@
 #pragma once
 // The state behind codepeek's popup menu (the checks "总在最前面", "编码大写显示", "监视剪贴板"
-// and the caption of the show/hide item) and the commands that change it. Every command
+// and the captions of the show/hide item) and the commands that change it. Every command
 // records its value in the settings file; the window then applies the state it finds here.
 
 #include <filesystem>
@@ -31,13 +31,16 @@ class LookupMenu {
   bool upperCase() const { return upperCase_; }  // N6
   bool monitor() const { return monitor_; }      // N7
 
-  // The show/hide item's caption, code page 936.
-  const std::string& showHideCaption() const { return showHideCaption_; }
+  // The show/hide item's caption, code page 936: it offers what the item would do, to hide the
+  // strip while it is shown, to show it while it is hidden, however it came to be so.
+  const std::string& showHideCaption(bool stripShown) const {
+    return stripShown ? hideCaption_ : showCaption_;
+  }
+  // The strip was hidden, in any way. Until then the caption that hides it has no "(&T)".
+  void StripHidden() { hideCaption_ = hideCaptionAfterwards_; }
 
-  // N1: true when the window is to be shown, false when it is to be hidden.
-  bool ToggleWindowCommand();
-  // The strip's own hide button: the item then offers to show the window.
-  void HideButtonUsed();
+  // N1 has shown or hidden the strip: ShowWindow records which, for the next save.
+  void WindowCommand(bool shown);
   void ToggleStayOnTop();  // N2
   void ToggleUpperCase();  // N6
   // N7. Switching the monitor on also switches staying on top on.
@@ -54,9 +57,9 @@ class LookupMenu {
   bool stayOnTop_ = false;
   bool upperCase_ = true;  // ticked until the settings are read
   bool monitor_ = false;
-  std::string showHideCaption_;
   std::string showCaption_;
   std::string hideCaption_;
+  std::string hideCaptionAfterwards_;
 };
 
 }  // namespace zm

@@ -358,6 +358,19 @@ void TFormMain::moveEvent(QMoveEvent* event) {
   if (dragging_) menu_.RecordPosition(x(), y());
 }
 
+// However the strip is shown or hidden (the menu, its button, the hot key, the tray icon, the
+// clipboard query), the menu then offers the other.
+void TFormMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShowMenuState();
+}
+
+void TFormMain::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!isVisible()) menu_.StripHidden();
+  ShowMenuState();
+}
+
 void TFormMain::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closing the strip ends the program, whatever other window is open.
@@ -410,10 +423,6 @@ void TFormMain::TimerMonitorTimer() {
   LastClipText = text;
 }
 
-void TFormMain::SpeedButton1Click() {
-  hide();
-  menu_.HideButtonUsed();
-  ShowMenuState();
-}
+void TFormMain::SpeedButton1Click() { hide(); }
 
 }  // namespace zm

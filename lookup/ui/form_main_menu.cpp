@@ -24,7 +24,7 @@ QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, bool ch
 void TFormMain::CreateMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  N1 = MenuItem(PopupMenu1, "N1", FromCp936(menu_.showHideCaption(), LineBreaks::kCrLfAsLf), false);
+  N1 = MenuItem(PopupMenu1, "N1", QString(), false);
   N6 = MenuItem(PopupMenu1, "N6", QStringLiteral("编码大写显示"), true);
   N2 = MenuItem(PopupMenu1, "N2", QStringLiteral("总在最前面"), true);
   N4 = MenuItem(PopupMenu1, "N4", QStringLiteral("查询剪贴板"), false);
@@ -55,7 +55,7 @@ void TFormMain::CreateTrayIcon() {
 }
 
 void TFormMain::ShowMenuState() {
-  N1->setText(FromCp936(menu_.showHideCaption(), LineBreaks::kCrLfAsLf));
+  N1->setText(FromCp936(menu_.showHideCaption(isVisible()), LineBreaks::kCrLfAsLf));
   N2->setChecked(menu_.stayOnTop());
   N6->setChecked(menu_.upperCase());
   N7->setChecked(menu_.monitor());
@@ -67,8 +67,8 @@ void TFormMain::TrayIcon1Restore() {
 }
 
 void TFormMain::N1Click() {
-  const bool show = menu_.ToggleWindowCommand();
-  ShowMenuState();
+  const bool show = !isVisible();
+  menu_.WindowCommand(show);
   if (show) {
     ShowWindowInFront();
     FocusInputIfVisible();

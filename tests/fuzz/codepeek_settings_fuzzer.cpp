@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The monitor's one-line strip always stays on top.
   ZM_FUZZ_EXPECT(!menu.monitor() || menu.stayOnTop());
 
-  menu.ToggleWindowCommand();
+  menu.WindowCommand(false);
   menu.ToggleUpperCase();
   menu.ToggleStayOnTop();
   menu.ToggleMonitor();
   ZM_FUZZ_EXPECT(!menu.monitor() || menu.stayOnTop());
-  menu.HideButtonUsed();
-  menu.ToggleWindowCommand();
+  menu.StripHidden();
+  menu.WindowCommand(true);
   menu.RecordPosition(kDraggedLeft, kDraggedTop);
   menu.Quit(kQuitTop);
   const bool saved = settings.Save();

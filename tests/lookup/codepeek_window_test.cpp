@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "common/atomic_file.h"
@@ -430,27 +431,41 @@ class CodepeekWindowTest : public QObject {
     QVERIFY(app.CodeBox()->toPlainText().startsWith(QStringLiteral("郑码编码：uoa\n")));
   }
 
-  void theShowHideItemAndTheHotKey() {
+  void theShowHideItemOffersToShowTheStripOnlyWhileItIsHidden() {
     ProgramFolder folder;
     Codepeek app(folder.path());
     QAction* n1 = app.Item("N1");
+    const QString show = QStringLiteral("显示查询窗口(&T)");
+    const QString hide = QStringLiteral("隐藏查询窗口(&T)");
     QCOMPARE(n1->text(), QStringLiteral("隐藏查询窗口"));
+    // Each way the strip is hidden or shown, and what the item offers then.
+    struct Step {
+      const char* way;
+      std::function<void()> act;
+      bool shown;
+    };
+    const Step steps[] = {
+        {"the item", [n1] { n1->trigger(); }, false},
+        {"the hot key", [&app] { app.main.HotKeyPressed(); }, true},
+        {"the item", [n1] { n1->trigger(); }, false},
+        {"the item", [n1] { n1->trigger(); }, true},
+        {"the strip's button",
+         [&app] { QTest::mouseClick(app.Find<QToolButton>("SpeedButton1"), Qt::LeftButton); },
+         false},
+        {"the clipboard query", [&app] { app.Item("N4")->trigger(); }, true},
+        {"the hot key", [&app] { app.main.HotKeyPressed(); }, false},
+        {"the tray icon", [&app] { app.main.TrayIcon1Restore(); }, true},
+    };
+    for (const Step& step : steps) {
+      step.act();
+      QVERIFY2(app.main.isVisible() == step.shown, step.way);
+      QVERIFY2(n1->text() == (step.shown ? hide : show), step.way);
+    }
+    // The item records what it did, as the settings file always held it.
     n1->trigger();
-    QVERIFY(!app.main.isVisible());
-    QCOMPARE(n1->text(), QStringLiteral("显示查询窗口(&T)"));
-    app.main.HotKeyPressed();
-    QVERIFY(app.main.isVisible());
-    QCOMPARE(n1->text(), QStringLiteral("显示查询窗口(&T)"));
-    n1->trigger();
-    QVERIFY(app.main.isVisible());
-    QCOMPARE(n1->text(), QStringLiteral("隐藏查询窗口(&T)"));
-    app.main.HotKeyPressed();
-    QVERIFY(!app.main.isVisible());
-
-    app.main.show();
-    QTest::mouseClick(app.Find<QToolButton>("SpeedButton1"), Qt::LeftButton);
-    QVERIFY(!app.main.isVisible());
-    QCOMPARE(n1->text(), QStringLiteral("显示查询窗口(&T)"));
+    app.Item("N6")->trigger();  // a command that saves
+    const std::string recorded = "ShowWindow=\"" + test::G("隐藏查询窗口(&amp;T)") + "\"";
+    QVERIFY(ReadWholeFile(folder.ini())->find(recorded) != std::string::npos);
   }
 
   void theMenuHasItsItemsInOrder() {

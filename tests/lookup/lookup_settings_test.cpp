@@ -143,7 +143,7 @@ TEST_F(Settings, ADragThenQuitIsWhereTheNextStartPlacesTheWindow) {
 TEST_F(Settings, RecordedValuesWaitForTheNextSave) {
   Start();
   menu->RecordTop(5);
-  EXPECT_FALSE(menu->ToggleWindowCommand());  // the first use hides the window
+  menu->WindowCommand(false);
   EXPECT_EQ(Attribute("Top"), "897");
   menu->ToggleUpperCase();
   EXPECT_EQ(Attribute("Top"), "5");
@@ -151,19 +151,22 @@ TEST_F(Settings, RecordedValuesWaitForTheNextSave) {
   EXPECT_EQ(Attribute("ShowWindow"), G("隐藏查询窗口(&T)"));
 }
 
-TEST_F(Settings, TheShowHideItemAlternatesAfterItsFirstUse) {
+TEST_F(Settings, TheShowHideItemOffersWhatItWouldDo) {
   Start();
-  EXPECT_EQ(menu->showHideCaption(), G("隐藏查询窗口"));
-  EXPECT_FALSE(menu->ToggleWindowCommand());
-  EXPECT_EQ(menu->showHideCaption(), G("显示查询窗口(&T)"));
-  EXPECT_TRUE(menu->ToggleWindowCommand());
-  EXPECT_EQ(menu->showHideCaption(), G("隐藏查询窗口(&T)"));
-  EXPECT_EQ(file->document().child("codepeek").child("Setting").attribute("ShowWindow").value(),
-            G("显示查询窗口(&T)"));
-  // Hidden by the strip's own button and shown by the hot key: the item still offers to show.
-  menu->HideButtonUsed();
-  EXPECT_EQ(menu->showHideCaption(), G("显示查询窗口(&T)"));
-  EXPECT_TRUE(menu->ToggleWindowCommand());
+  const auto recorded = [this] {
+    return std::string(
+        file->document().child("codepeek").child("Setting").attribute("ShowWindow").value());
+  };
+  EXPECT_EQ(menu->showHideCaption(true), G("隐藏查询窗口"));
+  EXPECT_EQ(menu->showHideCaption(false), G("显示查询窗口(&T)"));
+  menu->WindowCommand(false);
+  EXPECT_EQ(recorded(), G("隐藏查询窗口(&T)"));
+  // Once hidden, in any way, the caption that hides the strip has its key.
+  menu->StripHidden();
+  EXPECT_EQ(menu->showHideCaption(true), G("隐藏查询窗口(&T)"));
+  EXPECT_EQ(menu->showHideCaption(false), G("显示查询窗口(&T)"));
+  menu->WindowCommand(true);
+  EXPECT_EQ(recorded(), G("显示查询窗口(&T)"));
 }
 
 TEST_F(Settings, SwitchingTheMonitorOffLeavesStayingOnTopAsItIs) {
@@ -198,7 +201,7 @@ TEST_F(Settings, AFileThatCannotBeReadIsNeverSavedOver) {
   menu->ToggleMonitor();
   menu->ToggleUpperCase();
   menu->RecordPosition(1, 2);
-  EXPECT_FALSE(menu->ToggleWindowCommand());
+  menu->WindowCommand(false);
   menu->Quit(3);
   EXPECT_TRUE(menu->monitor());
   EXPECT_TRUE(menu->stayOnTop());
