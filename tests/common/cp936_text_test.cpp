@@ -49,6 +49,8 @@ TEST(Cp936Text, CharacterWalkCountsBytesAsTheFileHoldsThem) {
       {"\x81\x30\x81\x30z", 4, 2},  // four-byte GB18030
       {"\xD6", 1, 1},               // lone lead byte
       {"\x80\x41", 1, 2},
+      {"\x81\x40", 2, 1},      // 丂: the lowest trail byte
+      {"\x81\x7F", 1, 2},      // 0x7F is never a trail byte
       {"\x81\x30\x41", 1, 3},  // broken four-byte form walks byte by byte
       {"", 0, 0},
   };
@@ -59,6 +61,7 @@ TEST(Cp936Text, CharacterWalkCountsBytesAsTheFileHoldsThem) {
     }
     EXPECT_EQ(Cp936CharCount(c.bytes), c.count);
   }
+  EXPECT_EQ(Cp936ToUtf8("\x81\x40"), "丂");
   std::string joined;
   ForEachCp936Char(G("郑a码"), [&](std::string_view ch) { joined += std::string(ch) + "|"; });
   EXPECT_EQ(joined, G("郑|a|码|"));

@@ -27,6 +27,8 @@ TEST(VirtualKeys, QtKeysBecomeTheDesignsCodes) {
       {Qt::Key_F1, Qt::NoModifier, 112},
       {Qt::Key_F9, Qt::NoModifier, 120},
       {Qt::Key_F12, Qt::NoModifier, 123},
+      {Qt::Key_F13, Qt::NoModifier, 124},
+      {Qt::Key_F24, Qt::NoModifier, 135},
       // The keypad's point and digits are keys of their own; the main keyboard's are not.
       {Qt::Key_Period, Qt::KeypadModifier, 110},
       {Qt::Key_Period, Qt::NoModifier, 190},
@@ -57,6 +59,10 @@ TEST(VirtualKeys, EveryCodeWithAQtKeyComesBack) {
   EXPECT_GT(withKey, 26 + 10 + 24 + 10 + 20);
   EXPECT_EQ(QtKeyFromVirtualKey(110), QKeyCombination(Qt::KeypadModifier, Qt::Key_Period));
   EXPECT_EQ(QtKeyFromVirtualKey(0).key(), Qt::Key_unknown);
+  // The function keys by their own names, not by the table both directions share.
+  EXPECT_EQ(QtKeyFromVirtualKey(124).key(), Qt::Key_F13);
+  EXPECT_EQ(QtKeyFromVirtualKey(135).key(), Qt::Key_F24);
+  EXPECT_EQ(QtKeyFromVirtualKey(136).key(), Qt::Key_unknown);
 }
 
 TEST(HotKeyValue, SplitsAndJoinsTheSixteenBitForm) {

@@ -42,6 +42,8 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
   EXPECT_TRUE(trainer->View().HelpEditable);
   Command(":saveuser0");
   EXPECT_TRUE(std::filesystem::exists(dir / "users" / "user0.txt"));
+  EXPECT_EQ(U(trainer->View().LabelPrompt),
+            "学习记录（含当前显示的数据）已写到 " + (dir / "users" / "user0.txt").string());
   Command(":showversioninfo");
   EXPECT_EQ(host.aboutBoxOpenings, 1);
   EXPECT_FALSE(trainer->View().MainWindowEnabled);
@@ -68,6 +70,20 @@ TEST_F(CommandTest, BackupAndRestoreWorkOnTheUnitsTestRecords) {
   EXPECT_STREQ(trainer->Records().Record().first_child().text().get(), " 045 030 025\r\n");
 }
 
+TEST_F(CommandTest, TheTextCopyHoldsTheFiguresOnShow) {
+  DocumentParts parts = UnitOf(30);
+  parts.status = StatusWithRecord("笔画", kTenTestsCounters);
+  StartLearning(parts);
+  AnswerRight(1500);
+  AnswerRight(2500);
+  ASSERT_EQ(trainer->Figures().UnitTime(), 4000);
+  Command(":SAVEUSER0");
+  const std::string copy = ReadWholeFile(dir / "users" / "user0.txt").value_or("");
+  EXPECT_NE(copy.find("UnitTime=\"4000\""), std::string::npos) << copy;
+  EXPECT_NE(copy.find("RightCount=\"2\""), std::string::npos);
+  EXPECT_NE(copy.find("TotalTime=\"4000\""), std::string::npos);
+}
+
 TEST_F(CommandTest, ABlankBeforeTheColonIsNoCommandAndEscRunsNone) {
   StartLearning(UnitOf(30));
   Command(" :help");
@@ -92,6 +108,7 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
   };
   const Case cases[] = {
       {45, ":c 30", 30, "", "", false},
+      {45, ":c +30", 30, "", "", false},
       {45, ":C -1", 45, "", "", false},
       {100, ":C 500", 500, "", "", false},
       {45, ":Count 25", 25, "", "", false},
@@ -109,26 +126,40 @@ TEST_F(CommandTest, TheCountCommandSetsTheTestSize) {
     EXPECT_EQ(trainer->Pass().Mode(), c.passLength > 0 ? PassMode::Test : PassMode::Training);
     if (c.passLength > 0) {
       EXPECT_EQ(trainer->Pass().Items().PassLength(), c.passLength);
+    } else {
+      EXPECT_EQ(ShownItem(), item) << "a refused count leaves the item on show";
+      EXPECT_TRUE(trainer->PassRunning());
     }
     EXPECT_EQ(U(trainer->View().EditInput), c.keptInput);
-    if (!c.itemPane.empty()) {
-      EXPECT_EQ(ShownItem(), c.itemPane);
-      EXPECT_NE(U(trainer->View().RichEditTest).find(c.itemPane), std::string::npos);
-    } else if (c.passLength == 0) {
-      EXPECT_EQ(ShownItem(), item);
-    }
-    EXPECT_EQ(host.messages.size(), c.formatNotice ? 1u : 0u);
-    if (c.formatNotice) {
-      EXPECT_EQ(host.messages[0], "  指定测试数量命令格式\t\r  :C 数值");
-    }
+    // A refused size is a notice, like a number that cannot be read.
+    std::vector<std::string> notices;
+    if (!c.itemPane.empty()) notices.push_back(c.itemPane);
+    if (c.formatNotice) notices.push_back("  指定测试数量命令格式\t\r  :C 数值");
+    EXPECT_EQ(host.messages, notices);
     host.messages.clear();
   }
+}
+
+TEST_F(CommandTest, ARefusedCountLeavesTheItemToBeAnswered) {
+  StartLearning(UnitOf(30));
+  const std::string item = ShownItem();
+  Command(":C 5");
+  trainer->SetInputText("");
+  AnswerRight(1000);
+  EXPECT_NE(ShownItem(), item);
+  EXPECT_EQ(trainer->Figures().WrongCount(), 0) << "the refusal failed nothing";
+  EXPECT_EQ(trainer->Figures().RightCount(), 1);
 }
 
 TEST_F(CommandTest, TheCountSizesTheLaterTestsOfItsUnit) {
   StartLearning(UnitOf(45));
   Command(":C 40");
   EXPECT_EQ(trainer->Exam().AskedSize(), 40);
+  EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), 40);
+  // A refused number is still the number asked last: it replaces the 40, and sizes nothing.
+  trainer->FormKeyUp(vk::kEscape);
+  Command(":c 19");
+  EXPECT_EQ(trainer->Exam().AskedSize(), 19);
   EXPECT_EQ(trainer->Pass().Items().TailTestItemsCount(), 40);
 }
 

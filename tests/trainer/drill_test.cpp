@@ -37,6 +37,44 @@ TEST_F(TrainerTest, RootItemsAreJudgedAtTheCodeListsLength) {
   EXPECT_EQ(trainer->Figures().WrongCount(), 0);
 }
 
+// The unit's number decides, at 20 and at 200, where the expected code comes from, whether
+// the code list's length judges, what a test piece and a right answer count, and whether the
+// rules pane shows; each bound is held here, not only by a run over the whole data set.
+TEST_F(TrainerTest, TheUnitNumbersBoundsDecideHowItsItemsAreDrilled) {
+  struct Case {
+    int libNo;
+    const char* expected;  // the code judged against
+    bool judgedAtListLength;
+    bool rulesShown;
+    const char* testPiece;
+    int itemChars;
+  };
+  const Case cases[] = {
+      {19, "ug", true, false, "郑", 1},
+      {20, "ab", false, false, "郑码", 2},
+      {199, "ab", false, false, "郑码", 2},
+      {200, "ug", false, true, "郑码", 2},
+  };
+  codes.LoadFromText(G("郑码\tab\n"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.libNo);
+    const std::string items = Item("郑码", "ug") + Item("郑码", "ug");
+    DocumentParts parts = Unit(c.libNo, items);
+    parts.libs += Library("笔画　", c.libNo, items);  // where units 10 to 19 test
+    StartLearning(parts);
+    EXPECT_EQ(trainer->View().EditM, c.expected);
+    EXPECT_EQ(trainer->View().PanelRulesVisible, c.rulesShown);
+    EXPECT_EQ(trainer->Pass().ItemChars(), c.itemChars);
+    Type(c.expected);
+    EXPECT_EQ(trainer->Figures().RightCount() + trainer->Figures().WrongCount(),
+              c.judgedAtListLength ? 1 : 0);
+    trainer->SetInputText("");
+    trainer->StartTest();
+    EXPECT_EQ(U(trainer->View().RichEditTest).substr(0, std::string(c.testPiece).size() + 1),
+              std::string(c.testPiece) + " ");
+  }
+}
+
 TEST_F(TrainerTest, FourLettersOrSpaceJudgeAnyUnit) {
   StartLearning(Unit(200, Item("郑码", "uggx") + Item("学", "ad") + Item("习", "zz")));
   Type("ugg");
@@ -135,6 +173,8 @@ TEST_F(TrainerTest, ARightAnswerAfterTwentySecondsKeepsTheFailMark) {
   const Case cases[] = {
       {"clean, in time", false, 1000, 1000, "64"},
       {"clean, after 25 s", false, 25000, 30000, "BB8"},
+      {"clean, just under the limit", false, 19999, 19999, "7cf"},
+      {"clean, at the limit", false, 20000, 30000, "BB8"},
       {"failed, in time", true, 1000, DrillPass::FailMark, "1388"},
       {"failed, after 25 s", true, 25000, DrillPass::FailMark, "1388"},
   };
@@ -226,6 +266,18 @@ TEST_F(TrainerTest, BestSpeedComesFromWindowsOfTwentyPositions) {
       << "position 0 closes a window that never sets the best";
   for (int i = 1; i <= 20; ++i) AnswerRight(i <= 10 ? 500 : 1500);
   EXPECT_EQ(trainer->Speed().BestSpeed(), 60) << "20 items in 20 s";
+}
+
+TEST_F(TrainerTest, TheAccuracyOnShowIsTheStoredOneFromTheStart) {
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, Item("一", "a") + Item("丨", "b"));
+  parts.status =
+      "<Train LibName=\"笔画\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"笔画\" "
+      "UnitTime=\"0\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"1\" "
+      "RightCount=\"3\" " +
+      kTenTestsCounters + "/></Train>";
+  StartLearning(parts);
+  EXPECT_EQ(trainer->View().LabelRightWrongCount, "75 %") << "before any key";
 }
 
 TEST_F(TrainerTest, RightAnswerShowsTheNextItemAndAllItsCodes) {

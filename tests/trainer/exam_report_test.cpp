@@ -94,6 +94,11 @@ TEST(TestReport, AnOverlongUnitNameIsCutBetweenCharacters) {
   const std::string piece = r.ReportText.substr(0, r.ReportText.find(G("平均速度")));
   EXPECT_EQ(piece.size(), 198u);
   EXPECT_EQ(Cp936ToUtf8(piece).find("\xEF\xBF\xBD"), std::string::npos) << "no broken character";
+
+  // One letter first: the 93rd character ends on the 199th byte, which the piece keeps.
+  const TestResult atLimit =
+      EvaluateTest(Measures(1, 0, 0), 1'060'000, 1, "a" + name, "2024-05-01 10:00:00");
+  EXPECT_EQ(atLimit.ReportText.find(G("平均速度")), 199u);
 }
 
 }  // namespace

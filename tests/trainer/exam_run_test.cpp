@@ -91,16 +91,22 @@ TEST_F(TrainerTest, RootTestShowsOneRootOfEachItemAndNeverAParenthesis) {
 
   Type("a");
   Type("c");  // wrong
+  const std::vector<TestMark>& marks = trainer->View().RichEditTestMarks;
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_TRUE(marks[1].failed) << "a wrong answer turns its piece red at once";
+  EXPECT_TRUE(trainer->View().PanelMVisible) << "and shows the expected code";
+  trainer->TimerPromptTimer();
+  EXPECT_FALSE(trainer->View().PanelMVisible) << "for a moment";
   Type("b");
   Type("c");  // the empty piece: only its separator is marked
-  const std::vector<TestMark>& marks = trainer->View().RichEditTestMarks;
-  ASSERT_EQ(marks.size(), 3u);
-  EXPECT_EQ((std::vector<std::int32_t>{marks[0].pos, marks[0].length, marks[1].pos, marks[1].length,
-                                       marks[2].pos, marks[2].length}),
-            (std::vector<std::int32_t>{0, 3, 3, 3, 6, 1}));
+  ASSERT_EQ(marks.size(), 4u);
+  EXPECT_EQ(
+      (std::vector<std::int32_t>{marks[0].pos, marks[0].length, marks[1].pos, marks[1].length,
+                                 marks[2].pos, marks[2].length, marks[3].pos, marks[3].length}),
+      (std::vector<std::int32_t>{0, 3, 3, 3, 3, 3, 6, 1}));
   EXPECT_FALSE(marks[0].failed);
-  EXPECT_TRUE(marks[1].failed) << "a failed item turns red";
-  EXPECT_FALSE(marks[2].failed);
+  EXPECT_TRUE(marks[2].failed) << "the failed item stays red once answered";
+  EXPECT_FALSE(marks[3].failed);
   EXPECT_EQ(trainer->Exam().NextPiecePos(), 7);
 }
 
@@ -192,6 +198,36 @@ TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsReco
 int ReportFigure(const std::string& utf8Report, const std::string& label) {
   const std::size_t at = utf8Report.find(label);
   return at == std::string::npos ? -1 : std::stoi(utf8Report.substr(at + label.size()));
+}
+
+TEST_F(TrainerTest, AHintedTestItemTurnsRedAtOnceAndIsRetested) {
+  std::string items;
+  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"})
+    items += Item(root, "a");
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, items);
+  StartLearning(parts);
+  trainer->FormKeyUp(vk::kReturn);
+  ASSERT_EQ(trainer->Pass().Items().PassLength(), 20);
+  const std::int32_t hinted = trainer->Pass().Items().PassOrder(0);
+  TypeSpace();  // a hint instead of an answer
+  ASSERT_EQ(trainer->View().RichEditTestMarks.size(), 1u);
+  EXPECT_TRUE(trainer->View().RichEditTestMarks[0].failed);
+  for (int i = 0; i < 20; ++i) AnswerRight(500);
+  EXPECT_EQ(trainer->Exam().RetestCount(), 1) << "the hinted item is tested again";
+  EXPECT_TRUE(trainer->Exam().RetestPending());
+  EXPECT_EQ(trainer->Pass().Items().PassOrder(0), hinted);
+  const std::string report =
+      U(trainer->Records().Record().child("Test").next_sibling().text().get());
+  EXPECT_EQ(ReportFigure(report, "测试成绩："), ReportFigure(report, "平均速度：") - 1)
+      << "the hint costs the score a point, as an error does";
+
+  // Back in training the test text stays as it was, whatever fails.
+  trainer->FormKeyUp(vk::kEscape);
+  const std::size_t marks = trainer->View().RichEditTestMarks.size();
+  Type("z");
+  TypeSpace();
+  EXPECT_EQ(trainer->View().RichEditTestMarks.size(), marks);
 }
 
 TEST_F(TrainerTest, TheReportsBestSpeedIsNeverBelowItsAverage) {

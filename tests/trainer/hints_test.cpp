@@ -131,6 +131,44 @@ TEST_F(TrainerTest, UnitsFrom200ShowTheirExampleLine) {
   EXPECT_EQ(trainer->View().RichEditAssociate, "");
 }
 
+TEST_F(TrainerTest, AWordsHintShowsItsCodeCharacterByCharacter) {
+  codes.LoadFromText(
+      G("格式\tfrhb\n格\tfr frj\n式\thbi hsbi\n服务器\tqryj\n服\tqyx qyxs\n务\trym rsym\n"
+        "器\tjjg jjjj\n中华人民共和国\tjnoy\n中\tj jivv\n华\tnre nred\n人\tod\n"
+        "民\tyh yhd yybh\n共\teo eao\n和\tmj mfj\n国\tjc jdcs\n中华\tjn jinr\n"
+        "格国\tfrja\n格格\tfr frfr\n"));
+  struct Case {
+    const char* word;
+    int libNo;
+    int displayType;
+    const char* hint;  // "" for none
+  };
+  const Case cases[] = {
+      {"格式", 24, 1, "格 fr ＋ 式 hb → frhb"},
+      {"格式", 24, 0, "格 FR ＋ 式 HB → FRHB"},
+      {"服务器", 25, 1, "服 q ＋ 务 ry ＋ 器 j → qryj"},
+      {"中华人民共和国", 51, 1, "中 j ＋ 华 n ＋ 人 o ＋ 民 y → jnoy"},
+      {"中华", 24, 1, "中 ji ＋ 华 nr → jinr"},  // the four-letter code of two
+      {"格格", 24, 1, "格 fr ＋ 格 fr → frfr"},  // not the short code
+      {"格国", 24, 1, ""},                       // 国 gives no "ja": not borne out
+      {"格", 24, 1, ""},
+      {"格式", 19, 1, ""},  // a unit with codes of its own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    StartLearning(Unit(c.libNo, MemoryItem(c.word, "ab", "", "") + MemoryItem("式", "ab", "", ""),
+                       c.displayType));
+    ASSERT_EQ(ShownItem(), c.word);
+    TypeSpace();
+    EXPECT_EQ(U(trainer->View().RichEditAssociate),
+              c.hint[0] ? std::string("\r\n\r\n") + c.hint : "");
+  }
+  // The association follows on a line of its own.
+  StartLearning(Unit(24, MemoryItem("格式", "", "", "规格") + MemoryItem("式", "", "", ""), 1));
+  TypeSpace();
+  EXPECT_EQ(U(trainer->View().RichEditAssociate), "\r\n\r\n格 fr ＋ 式 hb → frhb\r\n规格");
+}
+
 TEST_F(TrainerTest, F3AndF4ToggleTheKeyTablePictures) {
   struct Case {
     std::vector<std::int32_t> keys;
@@ -179,7 +217,10 @@ TEST_F(TrainerTest, TheLookupBoxShowsAnyWordsCodeAndGivesTheDrillBack) {
   trainer->TimerPromptTimer();
   EXPECT_TRUE(trainer->View().PanelMVisible) << "the timer leaves the looked-up code";
   trainer->EditLookupChange(G("没有"));
-  EXPECT_EQ(trainer->View().PanelMCaption, "");
+  EXPECT_EQ(U(trainer->View().PanelMCaption), "查无编码") << "a text without a code says so";
+  EXPECT_EQ(ShownItem(), "没有");
+  trainer->EditLookupChange(G("  "));
+  EXPECT_EQ(trainer->View().PanelMCaption, "") << "an empty box asks nothing";
 
   // Esc or a click on the item panel: the same item waits again, still failed.
   trainer->FocusMoved(TextFocus::Elsewhere);

@@ -54,6 +54,15 @@ TEST_F(ProgressFiguresTest, LoadsCountsAndTimesWithoutOverflow) {
   EXPECT_EQ(figures.UnitTime(), 5000);
 }
 
+TEST_F(ProgressFiguresTest, TheShownScoreAddsAPointPerMinuteOfAnswering) {
+  ASSERT_TRUE(
+      document.load_string("<User Score=\"100\" Date=\"2024-05-01\"><Train "
+                           "TotalTime=\"3659999\" Grade=\"3\"/></User>"));
+  figures.LoadScore(document.document_element());
+  figures.LoadStatus(document.document_element().child("Train"));
+  EXPECT_EQ(figures.ShownScore(), 160) << "60 whole minutes";
+}
+
 TEST_F(ProgressFiguresTest, TheRecordKeepsTheBestSpeedAndTheGradeFollowsTheLast) {
   figures.LoadStatus(status);
   figures.LoadRecord(record);

@@ -41,8 +41,8 @@ TEST_F(TrainerTest, OpeningTheSettingsFillsTheBoxesAndFreesTheHotKey) {
   // count. With the automatic switch the rounds box shows the automatic count: for 22 items a
   // pass and no answers yet, 50 / 23 + 3, and one more for an accuracy below 0.6.
   const Case cases[] = {
-      {200, 45, false, 11, 45, 45, 3},
-      {200, 7, false, 1, 7, 7, 3},
+      {200, 45, false, 11, 45, 45, 3}, {200, 7, false, 1, 7, 7, 3},
+      {200, 11, false, 11, 11, 11, 3}, {200, 10, false, 1, 10, 10, 3},
       {30, 45, true, 11, 45, 22, 6},
   };
   for (const Case& c : cases) {

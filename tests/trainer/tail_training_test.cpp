@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/trainer/trainer_fixture.h"
+#include "trainer/core/document_attributes.h"
 #include "trainer/core/tail_rules.h"
 
 namespace zm::trainer::test {
@@ -122,6 +123,35 @@ TEST_F(TrainerTest, CodingRuleUnitsTestUnderTheirVariantName) {
   EXPECT_EQ(trainer->Pass().Items().ItemCount(), 2);
 }
 
+// The word-rule units (from 200 on) carry the mark in their own name: they test in their own
+// record, and coming back from a test never lands in the word unit of that name without it.
+TEST_F(TrainerTest, AWordRuleUnitTestsAndTrainsInItsOwnRecord) {
+  DocumentParts parts;
+  parts.libs = Library("二字词　", 204, ItemsWithTimes({"64", "64"})) +
+               Library("二字词", 24, ItemsWithTimes({"64", "64", "64"}));
+  parts.status =
+      "<Train LibName=\"二字词　\" TotalTime=\"0\" Grade=\"0\"><Lib LibName=\"二字词\" "
+      "UnitTime=\"777\" RecordSpeed=\"0\" Score=\"0\" WrongCount=\"0\" "
+      "RightCount=\"5\" " +
+      kTenTestsCounters + "/></Train>";
+  StartLearning(parts);
+  const pugi::xml_node own = trainer->Records().Record();
+  trainer->FormKeyUp(vk::kReturn);
+  EXPECT_EQ(U(trainer->View().LabelLibName), "二字词　");
+  EXPECT_EQ(trainer->Records().Record(), own);
+  AnswerRight(1000);
+  trainer->SpeedButtonTrainClick();
+  EXPECT_EQ(U(trainer->View().LabelLibName), "二字词　");
+  EXPECT_EQ(trainer->Records().Record(), own);
+  EXPECT_EQ(trainer->Pass().Items().ItemCount(), 2);
+  trainer->StoreSettings();
+  const pugi::xml_node words =
+      FindChildByAttribute(trainer->Records().Status(), "Lib", "LibName", G("二字词"));
+  EXPECT_STREQ(words.attribute("UnitTime").value(), "777")
+      << "the word unit's record is left alone";
+  EXPECT_STREQ(words.attribute("RightCount").value(), "5");
+}
+
 // One unit numbered libNo whose record holds the answers and the tail pass size given.
 DocumentParts UnitWithRecord(int libNo, int right, int wrong, int passSize) {
   DocumentParts parts;
@@ -155,9 +185,20 @@ TEST_F(TrainerTest, AutoTailTrainTimesFollowsAccuracyAndPassSize) {
     int passSize, right, wrong, libNo, expected;
   };
   const Case cases[] = {
-      {20, 80, 20, 0, 2}, {20, 50, 50, 0, 3},   {20, 0, 10, 0, 3},   {5, 0, 0, 0, 12},
-      {20, 20, 80, 0, 4}, {400, 90, 10, 0, 1},  {200, 90, 10, 0, 2}, {80, 90, 10, 0, 2},
-      {9, 90, 10, 0, 5},  {20, 90, 10, 200, 4},
+      {20, 80, 20, 0, 2},
+      {20, 50, 50, 0, 3},
+      {20, 0, 10, 0, 3},
+      {5, 0, 0, 0, 12},
+      {20, 20, 80, 0, 4},
+      {400, 90, 10, 0, 1},
+      {200, 90, 10, 0, 2},
+      {80, 90, 10, 0, 2},
+      {9, 90, 10, 0, 5},
+      {20, 90, 10, 200, 4},
+      // The bounds themselves: 300 and 10 items a pass are ordinary passes.
+      {300, 90, 10, 0, 2},
+      {301, 90, 10, 0, 1},
+      {10, 90, 10, 0, 2},
   };
   for (const Case& c : cases) {
     StartLearning(UnitWithRecord(c.libNo, c.right, c.wrong, c.passSize));

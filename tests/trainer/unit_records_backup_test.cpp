@@ -52,6 +52,13 @@ TEST_F(UnitRecordsBackupTest, BackupAndRestoreGiveEveryTestElementItsText) {
   EXPECT_EQ(ChildText(*trainer, 3), "报告3\r\n第二行\r\n");
   EXPECT_EQ(ChildText(*trainer, 10), "报告10\r\n第二行\r\n");
   EXPECT_EQ(trainer->Changes().Count(), 0) << "neither command counts as a change";
+  // Each says in one line what it did and where.
+  const std::string users = Users().string();
+  EXPECT_EQ(U(trainer->View().LabelPrompt), "单元“笔画”的测试记录已恢复，备份在 " + users);
+  Command(":BACKUP");
+  EXPECT_EQ(U(trainer->View().LabelPrompt), "单元“笔画”的测试记录已备份到 " + users);
+  EXPECT_EQ(trainer->View().PanelPrompt, trainer->View().LabelPrompt);
+  EXPECT_TRUE(host.messages.empty()) << "a notice that waits for no button";
 }
 
 TEST_F(UnitRecordsBackupTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
@@ -59,13 +66,19 @@ TEST_F(UnitRecordsBackupTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
   parts.libs = Library("笔画", 0, Item("一", "a"));
   StartLearning(parts);
   EXPECT_FALSE(Backup());
+  Command(":BACKUP");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "users" / "笔画"));
+  EXPECT_EQ(U(trainer->View().LabelPrompt),
+            "单元“笔画”尚无可备份的测试记录，或无法写入 " + Users().string());
 
   StartLearning(UnitWithTestRecords());
   EXPECT_FALSE(Restore());
   Command(":RESTORE");
   EXPECT_EQ(ChildText(*trainer, 1), "报告1\r\n第二行");
-  EXPECT_TRUE(host.messages.empty()) << "without the unnumbered file there is no backup to miss";
+  const std::string users = (dir.path() / "users").string();
+  EXPECT_EQ(U(trainer->View().LabelPrompt),
+            "单元“笔画”没有备份，未恢复任何记录；备份应在 " + users);
+  EXPECT_TRUE(host.messages.empty());
 
   // A numbered file missing stops the restore there, keeping what was restored.
   ASSERT_TRUE(Backup());
@@ -73,7 +86,8 @@ TEST_F(UnitRecordsBackupTest, BackupNeedsRecordsAndRestoreNeedsABackup) {
   trainer->Records().Record().first_child().text().set("");
   Command(":RESTORE");
   EXPECT_EQ(ChildText(*trainer, 0), " 045 030 025\r\n");
-  EXPECT_EQ(host.messages, std::vector<std::string>{"恢复中断，找不到备份文件：笔画5"});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"恢复中断，找不到备份文件：" + users + "/笔画5"});
 }
 
 TEST_F(UnitRecordsBackupTest, BackupNamesStayInsideTheUsersFolder) {

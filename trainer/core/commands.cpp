@@ -13,6 +13,16 @@
 namespace zm::trainer {
 namespace {
 
+// A path as the learner reads it in a message.
+std::string PathText(const std::filesystem::path& path) { return Utf8ToCp936(path.string()); }
+
+// What a maintenance command did, in the one line under the item (and on the test pane), where
+// it waits for no button and stays until the next answer.
+void TellOnPromptLine(MainView& view, std::string text) {
+  view.PanelPrompt = text;
+  view.LabelPrompt = std::move(text);
+}
+
 // A whole decimal integer with an optional sign, or none.
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -33,14 +43,22 @@ void Trainer::RunCommand(std::string_view inputText) {
   if (command == ":HELP") {
     SpeedButtonStartHelpClick();
   } else if (command == ":BACKUP") {
-    BackupUnitRecords(records_.Record(), view.LabelLibName, folders_.work / "users");
+    const std::filesystem::path folder = folders_.work / "users";
+    const bool written = BackupUnitRecords(records_.Record(), view.LabelLibName, folder);
+    TellOnPromptLine(view, Texts().UnitRecordsOf + view.LabelLibName +
+                               (written ? Texts().BackedUpTo : Texts().NotBackedUpTo) +
+                               PathText(folder));
   } else if (command == ":RESTORE") {
+    const std::filesystem::path folder = folders_.work / "users";
     const UnitRecordsRestore restore =
-        RestoreUnitRecords(records_.Record(), view.LabelLibName, folders_.work / "users");
+        RestoreUnitRecords(records_.Record(), view.LabelLibName, folder);
     if (!restore.missingFile.empty()) {
-      host_.ShowMessageBox(
-          Texts().RestoreMissingFile + Utf8ToCp936(restore.missingFile.filename().string()),
-          MessageButtons::Ok);
+      host_.ShowMessageBox(Texts().RestoreMissingFile + PathText(restore.missingFile),
+                           MessageButtons::Ok);
+    } else {
+      TellOnPromptLine(view, Texts().UnitRecordsOf + view.LabelLibName +
+                                 (restore.restored ? Texts().RestoredFrom : Texts().NoBackupIn) +
+                                 PathText(folder));
     }
   } else if (command == ":SHOWLIST") {
     // The list follows from the next pass start.
@@ -52,9 +70,14 @@ void Trainer::RunCommand(std::string_view inputText) {
   } else if (command == ":MODIFYHELP") {
     view.HelpEditable = true;
   } else if (command == ":SAVEUSER0") {
-    // The document as plain indented XML, for reading.
-    if (document.Root())
-      WriteFileAtomically(folders_.learner / "users" / "user0.txt", document.Serialise(true));
+    // The document as plain indented XML, for reading, with the figures on show.
+    if (document.Root()) {
+      StoreSettings();
+      const std::filesystem::path file = folders_.learner / "users" / "user0.txt";
+      const bool written = WriteFileAtomically(file, document.Serialise(true));
+      TellOnPromptLine(view, (written ? Texts().DocumentWrittenTo : Texts().DocumentNotWrittenTo) +
+                                 PathText(file));
+    }
   } else if (command == ":SHOWVERSIONINFO") {
     view.MainWindowEnabled = false;
     host_.ShowAboutBox();
@@ -76,13 +99,11 @@ bool Trainer::RunTestCountCommand(std::string_view inputText) {
   // -1 stands for the whole library.
   const std::int32_t count = *number == -1 ? pass_.Items().ItemCount() : *number;
   if (count < 20 || count > DrillPass::LongestPass) {
-    const std::string& notice = count < 20 ? Texts().TestCountTooSmall : Texts().TestCountTooLarge;
     if (count < 20) exam_.AskSize(count);
-    view.RichEditTest = "\n\n\n\n\t\t" + Texts().IdeographicSpace + notice;
-    view.RichEditTestRootFont = false;
-    view.RichEditTestMarks.clear();
-    view.RichEditC = notice;
-    // The learner corrects the number where it stands.
+    // A notice, not the item's place: the item on show stays and waits for its answer, and
+    // the learner corrects the number where it stands.
+    host_.ShowMessageBox(count < 20 ? Texts().TestCountTooSmall : Texts().TestCountTooLarge,
+                         MessageButtons::Ok);
     return false;
   }
   // From now on every unit without a stored test size takes this one.

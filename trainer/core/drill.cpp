@@ -79,6 +79,13 @@ bool Trainer::CheckAnswer() {
       SetAttribute(records_.Item(), "w", *wrong);
       figures_.CountWrong();
       speed_.CountError();
+      MarkFailedPiece(view, exam_, pass_.Items().PassPos());
+    }
+    // In a test the item pane is out of sight: the code panel on the test pane shows what was
+    // expected until the prompt timer hides it.
+    if (pass_.Testing()) {
+      view.RichEditMVisible = false;
+      view.PanelMVisible = true;
     }
     host_.RestartPromptTimer();
     view.EditInput.clear();

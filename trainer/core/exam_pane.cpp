@@ -72,6 +72,12 @@ std::string FirstPageCounter(const TestPaneLayout& pane) {
   return PageText(pane.caretLine / pageLines + 1, pane.lineCount / pageLines + 1);
 }
 
+void MarkFailedPiece(MainView& view, const UnitExam& exam, std::int32_t passPos) {
+  if (view.LabelStatusName != Texts().StatusTest) return;
+  if (const std::optional<TestMark> mark = exam.MarkFailureAt(passPos))
+    view.RichEditTestMarks.push_back(*mark);
+}
+
 void ScrollTestPane(MainView& view, UnitExam& exam, TrainerHost& host) {
   if (!exam.HasText()) return;
   const TestPaneLayout pane = host.MeasureTestPane(view.RichEditTest, exam.CaretPos());

@@ -19,6 +19,8 @@ void LayOutTestText(MainView& view, UnitExam& exam, const DrillPass& pass, std::
                     RandomSource& random, std::int64_t nowMs);
 // "1/n" for the pane as laid out.
 std::string FirstPageCounter(const TestPaneLayout& pane);
+// The piece of the item on show turns red as soon as it fails, before it is answered.
+void MarkFailedPiece(MainView& view, const UnitExam& exam, std::int32_t passPos);
 // Turns the pane a page on once the caret reaches the last line of its page.
 void ScrollTestPane(MainView& view, UnitExam& exam, TrainerHost& host);
 

@@ -3,15 +3,18 @@
 
 #include "common/cp936_text.h"
 #include "trainer/core/document_attributes.h"
+#include "trainer/core/exam_pane.h"
 #include "trainer/core/texts.h"
 #include "trainer/core/trainer.h"
+#include "trainer/core/word_code_hint.h"
 
 namespace zm::trainer {
 namespace {
 
 // The memory panes of a training item: its shape and association hints, or an example of it in
 // use.
-void ShowMemoryHints(MainView& view, pugi::xml_node item, std::int32_t unitNo) {
+void ShowMemoryHints(MainView& view, pugi::xml_node item, std::int32_t unitNo,
+                     const CodeTable* table, bool capitals) {
   const pugi::xml_attribute shape = item.attribute("s");
   const pugi::xml_attribute association = item.attribute("a");
   // Codes are letters, so the caption's second byte is its second character. Read as shown:
@@ -32,7 +35,16 @@ void ShowMemoryHints(MainView& view, pugi::xml_node item, std::int32_t unitNo) {
     view.RichEditExampleVisible = true;
   } else {
     view.RichEditAssociateCentred = true;
-    if (association) view.RichEditAssociate = "\r\n\r\n" + std::string(association.value());
+    // A word of a unit that takes its codes from the table shows how its code is made, as a
+    // character's hints show its roots.
+    const std::string wordHint =
+        unitNo >= 20 && table != nullptr ? WordCodeHint(view.RichEditC, *table, capitals) : "";
+    if (!wordHint.empty()) {
+      view.RichEditAssociate = "\r\n\r\n" + wordHint;
+      if (association) view.RichEditAssociate += "\r\n" + std::string(association.value());
+    } else if (association) {
+      view.RichEditAssociate = "\r\n\r\n" + std::string(association.value());
+    }
     view.RichEditAssociateRootFont = unitNo < 20;
   }
 }
@@ -50,15 +62,19 @@ void Trainer::ShowHint(std::int32_t key) {
   }
   view.PanelMVisible = true;
   if (!pass_.Testing()) {
-    ShowMemoryHints(view, records_.Item(), records_.UnitNo());
+    ShowMemoryHints(view, records_.Item(), records_.UnitNo(), codeTable_,
+                    !settings_.SmallLetters());
     host_.RestartPromptTimer();
   }
   pass_.NoteHint();
-  // A hint fails the item like a wrong answer, but is no error of the pass.
+  // A hint fails the item like a wrong answer. In training it is no error of the pass; in a
+  // test it is, so that the hinted item is retested as a wrongly answered one is.
   if (const std::optional<std::int32_t> wrong = pass_.Fail()) {
     figures_.CountWrong();
     SetAttribute(records_.Item(), "w", *wrong);
     view.RichEditCColour = ItemColour::Failed;
+    if (pass_.Testing()) speed_.CountError();
+    MarkFailedPiece(view, exam_, pass_.Items().PassPos());
   }
   if (key == vk::kDecimal) {
     view.EditInput.clear();

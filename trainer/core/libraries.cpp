@@ -85,7 +85,8 @@ bool Trainer::SelectLibraryByName() {
 }
 
 void Trainer::RefreshStatusLabels() {
-  view.LabelRightWrongCount = "0 %";
+  // The unit's stored accuracy, from the first look on, not only after the next key.
+  view.LabelRightWrongCount = DecimalText(figures_.AccuracyPercent()) + " %";
   view.LabelTotalTime = ClockText(figures_.TotalTime());
   view.LabelScore = DecimalText(figures_.ShownScore());
   view.LabelGrade = DecimalText(figures_.Grade());

@@ -23,14 +23,16 @@ void Trainer::EditLookupChange(std::string_view text) {
   if (focus_ != TextFocus::EditLookup) return;
   EditLookupEnter();
   const std::string_view word = TrimBlanks(text);
-  std::string_view code;
-  if (codeTable_ != nullptr && !word.empty())
-    code = codeTable_->CodeOf(word).value_or(std::string_view());
+  std::optional<std::string_view> code;
+  if (codeTable_ != nullptr && !word.empty()) code = codeTable_->CodeOf(word);
   view.PanelTestVisible = false;
   view.PanelMVisible = true;
   view.RichEditC = std::string(word);
   view.RichEditCColour = ItemColour::Normal;
-  view.PanelMCaption = std::string(TrimBlanks(settings_.InDisplayCase(code)));
+  // A text the table does not hold says so, rather than leaving the panel empty.
+  const bool noCode = !word.empty() && (!code || TrimBlanks(*code).empty());
+  view.PanelMCaption =
+      noCode ? Texts().NoCode : std::string(TrimBlanks(settings_.InDisplayCase(code.value_or(""))));
   view.RichEditM = view.PanelMCaption + Texts().IdeographicSpace;
 }
 

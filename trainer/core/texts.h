@@ -22,24 +22,36 @@ struct TrainerTexts {
   std::string ShowHitSpeedOff;      // 显示击键速度曲线
 
   // Messages.
-  std::string DamagedDocument;         // no status element
-  std::string NoSuchLibrary;           // 无此单元库！
-  std::string HotKeyConflict;          // 热键冲突！
-  std::string MissingDocument;         // the learner's file cannot be read
-  std::string NotXmlDocument;          // the learner's file is not XML
-  std::string ProgressNotSaved;        // follows every reason why the document could not be loaded
-  std::string MissingAttribute;        // followed by the element and attribute names
-  std::string NotANumber;              // followed by the element and attribute names
-  std::string SaveFailed;              // the progress could not be written
-  std::string QuitSaveFailed;          // ... and so "退　出" does not end the program
-  std::string EndSaveFailed;           // ... while the system ends it all the same
-  std::string RestoreMissingFile;      // followed by the backup file's name
+  std::string DamagedDocument;     // no status element
+  std::string NoSuchLibrary;       // 无此单元库！
+  std::string HotKeyConflict;      // 热键冲突！
+  std::string MissingDocument;     // the learner's file cannot be read
+  std::string NotXmlDocument;      // the learner's file is not XML
+  std::string ProgressNotSaved;    // follows every reason why the document could not be loaded
+  std::string MissingAttribute;    // followed by the element and attribute names
+  std::string NotANumber;          // followed by the element and attribute names
+  std::string SaveFailed;          // the progress could not be written
+  std::string QuitSaveFailed;      // ... and so "退　出" does not end the program
+  std::string EndSaveFailed;       // ... while the system ends it all the same
+  std::string RestoreMissingFile;  // followed by the backup file's name
+  // What ":BACKUP", ":RESTORE" and ":SAVEUSER0" did, each in one line: UnitRecordsOf, the unit's
+  // name, one of the four that follow it, and the folder; the document's two, and the file.
+  std::string UnitRecordsOf;           // 单元“
+  std::string BackedUpTo;              // ”的测试记录已备份到
+  std::string NotBackedUpTo;           // ”尚无可备份的测试记录，或无法写入
+  std::string RestoredFrom;            // ”的测试记录已恢复，备份在
+  std::string NoBackupIn;              // ”没有备份，未恢复任何记录；备份应在
+  std::string DocumentWrittenTo;       // 学习记录（含当前显示的数据）已写到
+  std::string DocumentNotWrittenTo;    // 学习记录未能写到
   std::string OversizedLibraryBefore;  // "单元库“" + name + ...
   std::string OversizedLibraryAfter;  // ... + "”超过 50000 个字词，只打开前 50000 个。"
 
   // Hints, typed commands, the settings panel and the help window.
   std::string ShapeMemory;           // 字形记忆：
   std::string AssociationMemory;     // 联想记忆：
+  std::string WordHintPlus;          // " ＋ " between the characters of a word's hint
+  std::string WordHintArrow;         // " → " before the word's code
+  std::string NoCode;                // the lookup box's answer for a text without a code
   std::string TestCountFormat;       // the form of ":C", shown when its number cannot be read
   std::string TestCountTooSmall;     // 测试数量不能少于20
   std::string TestCountTooLarge;     // 测试数量不能多于50000

@@ -51,13 +51,19 @@ std::string UnitExam::LayOutText(const std::vector<std::string>& pieces, std::st
   return text;
 }
 
-std::optional<TestMark> UnitExam::MarkAnswer(std::int32_t passPos, bool failed) {
+std::optional<TestMark> UnitExam::MarkFailureAt(std::int32_t passPos) const {
   if (passPos < 0 || static_cast<std::size_t>(passPos) >= pieceBytes_.size()) return std::nullopt;
   const std::int32_t span =
       pieceBytes_[static_cast<std::size_t>(passPos)] + static_cast<std::int32_t>(separator_.size());
-  const TestMark mark{nextPiecePos_, span, failed};
+  return TestMark{nextPiecePos_, span, true};
+}
+
+std::optional<TestMark> UnitExam::MarkAnswer(std::int32_t passPos, bool failed) {
+  std::optional<TestMark> mark = MarkFailureAt(passPos);
+  if (!mark) return std::nullopt;
+  mark->failed = failed;
   caretPos_ = nextPiecePos_;
-  nextPiecePos_ += span;
+  nextPiecePos_ += mark->length;
   return mark;
 }
 

@@ -47,6 +47,9 @@ class UnitExam {
   // A right answer at passPos: the span of its piece and separator, which is marked off in the
   // text; none for a position without a piece.
   std::optional<TestMark> MarkAnswer(std::int32_t passPos, bool failed);
+  // The span of the piece waiting for its answer at passPos, in red, marked before the answer
+  // moves on: a failure shows at once.
+  std::optional<TestMark> MarkFailureAt(std::int32_t passPos) const;
   // Where the next answer's piece begins, and where the last answered one began.
   std::int32_t NextPiecePos() const { return nextPiecePos_; }
   std::int32_t CaretPos() const { return caretPos_; }
