@@ -56,8 +56,8 @@ struct Program : WindowProgram {
   }
 };
 
-// A word of the 长词 unit and its separator.
-constexpr int kPieceLength = 11;
+// A word of the 长词 unit, the joiners between its ten characters, and its separator.
+constexpr int kPieceLength = 20;
 
 class TestHistoryWindowTest : public QObject {
   Q_OBJECT
@@ -80,6 +80,19 @@ class TestHistoryWindowTest : public QObject {
     QCOMPARE(p.ColourAt(2 * kPieceLength - 1), kRed);
     QCOMPARE(p.ColourAt(2 * kPieceLength), kTextColour);
     QCOMPARE(p.main->LabelProcess->text(), QStringLiteral("3/40"));
+  }
+
+  void aWordNeverBreaksAcrossLines() {
+    Program p("长词");
+    p.Key(Qt::Key_Return);
+    const QTextBlock text = p.main->RichEditTest->document()->begin();
+    const QTextLayout* layout = text.layout();
+    QVERIFY(layout->lineCount() > 10);
+    for (int piece = 0; piece < 40; ++piece) {
+      const int first = piece * kPieceLength;
+      QCOMPARE(layout->lineForTextPosition(first + kPieceLength - 2).lineNumber(),
+               layout->lineForTextPosition(first).lineNumber());
+    }
   }
 
   void paneTurnsItsPageAtTheLastLine() {

@@ -27,11 +27,27 @@ namespace {
 // Lines of the test text are 1.29 times the font's height apart, as the pane's paging counts.
 constexpr double kLineSpacing = 1.29;
 
-// A byte position of a code page 936 text as a position in its UTF-16 form.
-int Utf16Position(std::string_view text, std::int32_t bytes) {
+// The test text as the pane holds it: a word joiner between the characters of each piece, so
+// that a line breaks only at a separator and never inside a word ("博|士").
+QString TestPaneText(std::string_view text) {
+  const QString plain = FromCp936(text, LineBreaks::kKept);
+  const auto isBreak = [](QChar c) { return c.isSpace() || c == QChar(0x3000); };
+  QString joined;
+  joined.reserve(plain.size() * 2);
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    const QChar c = plain[i];
+    if (i > 0 && !isBreak(c) && !isBreak(plain[i - 1]) && !c.isLowSurrogate())
+      joined += QChar(0x2060);
+    joined += c;
+  }
+  return joined;
+}
+
+// A byte position of the test text as a position in the pane's text.
+int TestPanePosition(std::string_view text, std::int32_t bytes) {
   const auto end = static_cast<std::size_t>(
       std::clamp<std::int32_t>(bytes, 0, static_cast<std::int32_t>(text.size())));
-  return static_cast<int>(Cp936ToUtf16(text.substr(0, end)).size());
+  return static_cast<int>(TestPaneText(text.substr(0, end)).size());
 }
 
 // The top of a line of the document (lines counted from 0 over all blocks), or -1.
@@ -56,7 +72,7 @@ void TFormMain::ShowTestText() {
   shownTestMarks_ = 0;
   shownTestTopLine_ = 0;
 
-  RichEditTest->setPlainText(FromCp936(v.RichEditTest, LineBreaks::kKept));
+  RichEditTest->setPlainText(TestPaneText(v.RichEditTest));
   QTextDocument* document = RichEditTest->document();
   const int pixels = v.RichEditTestRootFont ? 25 : 24;
   QTextCursor all(document);
@@ -93,7 +109,7 @@ TestPaneLayout TFormMain::MeasureTestPane(std::string_view text, std::int32_t ca
   ShowTestText();
   QTextDocument* document = RichEditTest->document();
   document->documentLayout()->documentSize();  // lays the whole text out
-  const int position = Utf16Position(text, caret);
+  const int position = TestPanePosition(text, caret);
   const QTextBlock caretBlock = document->findBlock(position);
 
   TestPaneLayout pane;
@@ -123,8 +139,8 @@ void TFormMain::RenderTestPane() {
   for (; shownTestMarks_ < v.RichEditTestMarks.size(); ++shownTestMarks_) {
     const TestMark& mark = v.RichEditTestMarks[shownTestMarks_];
     QTextCursor span(document);
-    span.setPosition(Utf16Position(v.RichEditTest, mark.pos));
-    span.setPosition(Utf16Position(v.RichEditTest, mark.pos + mark.length),
+    span.setPosition(TestPanePosition(v.RichEditTest, mark.pos));
+    span.setPosition(TestPanePosition(v.RichEditTest, mark.pos + mark.length),
                      QTextCursor::KeepAnchor);
     QTextCharFormat colour;
     // A clean answer takes the pane's own colour and vanishes.
