@@ -1,5 +1,6 @@
-// Speed of the trainer's core: the learner's document (load and save, beside xmllint parsing
-// the same XML), one judged key release, and the selection of a pass.
+// Speed of the trainer's core: the learner's document (load and save, each beside its floor,
+// pugixml parsing the same file and pugixml writing the same tree through the same durable
+// write, and beside xmllint parsing it), one judged key release, and the selection of a pass.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 #include "common/atomic_file.h"
@@ -49,9 +51,13 @@ class SteppingClock : public TrainerClock {
   mutable std::int64_t now_ = 0;
 };
 
-// A learner's document as a learner's years make it: all 34 units with 180 items each, and in
-// each unit's record 3,000 tests in the series entry and ten full reports.
-std::string LearnerDocumentXml() {
+// A learner's document: all 34 units with 180 items each, and in each unit's record `tests`
+// tests in the series entry and ten full reports. 30 tests a unit is a learner's first months,
+// 3,000 (a hundred times the history) a learner's years.
+constexpr int kNormalHistory = 30;
+constexpr int kLongHistory = 100 * kNormalHistory;
+
+std::string LearnerDocumentXml(int tests) {
   const std::string item =
       Utf8ToCp936("\" m=\"uggx\" s=\"字形记忆：左右结构\" a=\"联想记忆：郑重其事，码头\" t=\"");
   const std::string report = Utf8ToCp936(
@@ -79,25 +85,27 @@ std::string LearnerDocumentXml() {
   for (const LibraryButton& unit : LibraryButtons()) {
     xml += "<Lib LibName=\"" + unit.caption +
            "\" UnitTime=\"0\" RecordSpeed=\"60\" Score=\"0\" WrongCount=\"5\" RightCount=\"900\" "
-           "TestCount=\"3000\" "
+           "TestCount=\"" +
+           std::to_string(tests) +
+           "\" "
            "LastSavePos=\"10\" RoundCount=\"9\" TailTrainMaxTimes=\"3\" TailTrainItemsCount=\"50\" "
            "TailTestItemsCount=\"150\">\r\n<Test No=\"0\">";
-    for (int t = 0; t < 3000; ++t) xml += " 045 030 076";
+    for (int t = 0; t < tests; ++t) xml += " 045 030 076";
     xml += "</Test>\r\n";
     for (int slot = 1; slot <= 10; ++slot)
-      xml += "<Test No=\"" + std::to_string(2990 + slot) + "\">" + report + "</Test>\r\n";
+      xml += "<Test No=\"" + std::to_string(tests - 10 + slot) + "\">" + report + "</Test>\r\n";
     xml += "</Lib>\r\n";
   }
   return xml + "</Train>\r\n</User>\r\n";
 }
 
-// A program folder holding the document, scrambled, and its plain XML for xmllint.
+// A program folder holding the document, scrambled, and its plain XML for the peers.
 struct DocumentFolder {
-  DocumentFolder() {
+  explicit DocumentFolder(int tests) {
     char name[] = "/tmp/zmbench.XXXXXX";
     folder = ::mkdtemp(name);
     std::filesystem::create_directories(folder / "users");
-    plain = LearnerDocumentXml();
+    plain = LearnerDocumentXml(tests);
     ScramblerState state;
     WriteScrambled(state, folder / "users" / "user0.dat", plain);
     WriteFileAtomically(folder / "plain.xml", plain);
@@ -110,9 +118,10 @@ struct DocumentFolder {
   std::string plain;
 };
 
-DocumentFolder& Documents() {
-  static DocumentFolder documents;
-  return documents;
+DocumentFolder& Documents(std::int64_t tests) {
+  static DocumentFolder normal(kNormalHistory);
+  static DocumentFolder longHistory(kLongHistory);
+  return tests == kLongHistory ? longHistory : normal;
 }
 
 struct BenchTrainer {
@@ -125,17 +134,34 @@ struct BenchTrainer {
   std::unique_ptr<Trainer> trainer;
 };
 
+// Each measure of the document runs at both sizes, its floor beside it.
+void DocumentSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(kNormalHistory)->Arg(kLongHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void BM_LoadUserDocument(benchmark::State& state) {
-  DocumentFolder& documents = Documents();
+  DocumentFolder& documents = Documents(state.range(0));
   BenchTrainer bench(documents.folder);
   for (auto _ : state) benchmark::DoNotOptimize(bench.trainer->LoadUserDocument());
   state.counters["bytes"] = static_cast<double>(documents.plain.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documents.plain.size()));
 }
-BENCHMARK(BM_LoadUserDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadUserDocument)->Apply(DocumentSizes);
+
+// The load's floor: pugixml reading and parsing the same XML from its file, with the
+// trainer's parse options.
+void BM_LoadFloorPugixmlParse(benchmark::State& state) {
+  const std::filesystem::path file = Documents(state.range(0)).folder / "plain.xml";
+  const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration;
+  for (auto _ : state) {
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_file(file.c_str(), options, pugi::encoding_utf8));
+  }
+}
+BENCHMARK(BM_LoadFloorPugixmlParse)->Apply(DocumentSizes);
 
 void BM_SaveUserDocument(benchmark::State& state) {
-  DocumentFolder& documents = Documents();
+  DocumentFolder& documents = Documents(state.range(0));
   BenchTrainer bench(documents.folder);
   bench.trainer->LoadUserDocument();
   bench.trainer->ApplySelectedLibrary();
@@ -146,11 +172,34 @@ void BM_SaveUserDocument(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documents.plain.size()));
 }
-BENCHMARK(BM_SaveUserDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveUserDocument)->Apply(DocumentSizes);
+
+// The save's floor: pugixml serialising the same tree and the same durable write of its bytes
+// (a temporary file, fsync, the rename and the folder's fsync).
+void BM_SaveFloorPugixmlSerialiseAndFlush(benchmark::State& state) {
+  DocumentFolder& documents = Documents(state.range(0));
+  pugi::xml_document document;
+  document.load_string(documents.plain.c_str(),
+                       (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration);
+  const std::filesystem::path file = documents.folder / "floor.xml";
+  struct AppendWriter final : pugi::xml_writer {
+    void write(const void* data, std::size_t size) override {
+      text.append(static_cast<const char*>(data), size);
+    }
+    std::string text;
+  };
+  for (auto _ : state) {
+    AppendWriter writer;
+    document.save(writer, "\t", pugi::format_raw | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
+    if (!WriteFileAtomically(file, writer.text)) state.SkipWithError("the file cannot be written");
+  }
+}
+BENCHMARK(BM_SaveFloorPugixmlSerialiseAndFlush)->Apply(DocumentSizes);
 
 // The peer: libxml2's parser on the same plain XML, as its command-line tool runs it.
 void BM_XmllintNoout(benchmark::State& state) {
-  const std::string file = (Documents().folder / "plain.xml").string();
+  const std::string file = (Documents(state.range(0)).folder / "plain.xml").string();
   char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--noout"),
                   const_cast<char*>(file.c_str()), nullptr};
   for (auto _ : state) {
@@ -167,7 +216,7 @@ void BM_XmllintNoout(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_XmllintNoout)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_XmllintNoout)->Apply(DocumentSizes);
 
 // A root unit whose every item has the code "a", in a pass that never ends.
 std::string DrillDocumentXml(int items, std::int32_t passLength) {

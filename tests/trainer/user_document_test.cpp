@@ -255,6 +255,32 @@ TEST_F(TrainerTest, DocumentSurvivesASaveAndALoad) {
                G("第一行\r\n第二行").c_str());
 }
 
+TEST(UserDocumentBreaks, EveryLoneBreakBecomesCrLfWhereverItStands) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    std::string text;  // of the root element, as loaded
+  };
+  const Case cases[] = {
+      {"CR LF only", "<U>a\r\nb\r\n</U>", "a\r\nb\r\n"},
+      {"a lone LF", "<U>a\r\nb\nc</U>", "a\r\nb\r\nc"},
+      {"a lone CR", "<U>a\r\nb\rc</U>", "a\r\nb\r\nc"},
+      {"LF first", "\n<U>a</U>", "a"},           // no byte before the first is read
+      {"CR last", "<U>a\r\nb</U>\r", "a\r\nb"},  // nor after the last
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UserDocument document;
+    ASSERT_EQ(document.Parse(c.xml), DocumentLoad::Loaded);
+    EXPECT_EQ(document.Root().text().get(), c.text);
+    const std::string saved = document.Serialise(false);
+    for (std::size_t at = saved.find_first_of("\r\n"); at != std::string::npos;
+         at = saved.find_first_of("\r\n", at + 2)) {
+      EXPECT_EQ(saved.substr(at, 2), "\r\n") << "at " << at << " of " << saved;
+    }
+  }
+}
+
 TEST_F(TrainerTest, DumpWritesPlainXmlBesideTheDocument) {
   StartLearning(OneUnit());
   Command(":SAVEUSER0");

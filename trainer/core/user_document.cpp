@@ -1,6 +1,7 @@
 #include "trainer/core/user_document.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "trainer/core/xml_text.h"
 
@@ -12,13 +13,20 @@ namespace {
 constexpr unsigned kParseOptions =
     (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration;
 
+// True when a line break is not CR LF. memchr finds the few breaks of a document far faster
+// than a look at every byte: every LF must follow a CR, every CR precede an LF.
 bool HasLoneBreak(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') return true;
-    if (text[i] == '\r') {
-      if (i + 1 >= text.size() || text[i + 1] != '\n') return true;
-      ++i;
-    }
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (const char* lf = begin;
+       (lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf))));
+       ++lf) {
+    if (lf == begin || lf[-1] != '\r') return true;
+  }
+  for (const char* cr = begin;
+       (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr))));
+       ++cr) {
+    if (cr + 1 == end || cr[1] != '\n') return true;
   }
   return false;
 }
