@@ -19,6 +19,7 @@
 #include "lookup/ui/form_angel.h"
 #include "lookup/ui/limited_text_edit.h"
 #include "lookup/ui/program_pictures.h"
+#include "platform/clipboard_changes.h"
 #include "platform/qt_text.h"
 #include "platform/root_font.h"
 #include "platform/taskbar_button.h"
@@ -100,7 +101,10 @@ void StyleBox(QTextEdit* box) {
 
 TFormMain::TFormMain(const std::filesystem::path& programFolder,
                      const std::filesystem::path& settingsFile)
-    : QWidget(nullptr, Qt::FramelessWindowHint), programFolder_(programFolder), menu_(settings_) {
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      programFolder_(programFolder),
+      menu_(settings_),
+      clipboardChangesTold_(ClipboardChangesAreTold()) {
   setObjectName(QStringLiteral("TFormMain"));
   setWindowTitle(QStringLiteral("青禾学苑 编码查询"));
   setFont(SongFont(16));
@@ -220,6 +224,9 @@ void TFormMain::CreateControls() {
   TimerMonitor->setObjectName(QStringLiteral("TimerMonitor"));
   TimerMonitor->setInterval(500);
   connect(TimerMonitor, &QTimer::timeout, this, &TFormMain::TimerMonitorTimer);
+  // Queued: the clipboard is read once the window system's notice has been handled.
+  connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &TFormMain::ClipboardChanged,
+          Qt::QueuedConnection);
 }
 
 void TFormMain::AttachDictionary(TFormAngel& angel) {
@@ -271,7 +278,9 @@ void TFormMain::ApplyStayOnTop() {
 }
 
 void TFormMain::ApplyMonitorMode() {
-  if (menu_.monitor()) {
+  // Where copies are told, the monitor looks at the clipboard only then, and is idle while
+  // nothing is copied; elsewhere it asks every 500 ms.
+  if (menu_.monitor() && !clipboardChangesTold_) {
     TimerMonitor->start();
   } else {
     TimerMonitor->stop();
@@ -410,6 +419,11 @@ void TFormMain::HotKeyPressed() {
 void TFormMain::TimerTimer() {
   Timer->stop();
   SetTaskbarButtonShown(this, false);
+}
+
+void TFormMain::ClipboardChanged(QClipboard::Mode mode) {
+  if (mode == QClipboard::Clipboard && menu_.monitor() && clipboardChangesTold_)
+    TimerMonitorTimer();
 }
 
 void TFormMain::TimerMonitorTimer() {

@@ -3,6 +3,7 @@
 // with the vertical title strip, the code box above and the input box below, a tray icon with
 // the popup menu, a global hot key that shows and hides it, and the clipboard monitor.
 
+#include <QClipboard>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -69,6 +70,8 @@ class TFormMain : public QWidget {
   void HotKeyPressed();
   void TimerTimer();
   void TimerMonitorTimer();
+  // Another program copied (or this one did): the monitor looks at the new text.
+  void ClipboardChanged(QClipboard::Mode mode);
   void TrayIcon1Restore();
   void SpeedButton1Click();
   void N1Click();
@@ -122,6 +125,7 @@ class TFormMain : public QWidget {
   std::unique_ptr<GlobalHotKeys> hotKeys_;
   QPointer<TFormAngel> angel_;
   QString LastClipText;
+  const bool clipboardChangesTold_;
   // Set by a mouse-down that moves the window; the moves that follow are the user's.
   bool dragging_ = false;
   int windowWidth_ = LookupDisplay::kNormalWidth;

@@ -123,7 +123,11 @@ void TFormMain::N7Click() {
   ApplyMonitorMode();
   ApplyStayOnTop();
   ShowMenuState();
-  if (menu_.monitor()) show();
+  if (menu_.monitor()) {
+    show();
+    // What is on the clipboard already is looked up now, as the first look of the monitor.
+    TimerMonitorTimer();
+  }
   FocusInputIfVisible();
 }
 

@@ -386,10 +386,13 @@ class CodepeekWindowTest : public QObject {
     auto* timer = app.main.findChild<QTimer*>(QStringLiteral("TimerMonitor"));
     QVERIFY(!timer->isActive());
 
+    // What the clipboard holds already is looked up as the monitor starts.
+    QGuiApplication::clipboard()->setText(QStringLiteral("学"));
     app.Item("N7")->trigger();
     QVERIFY(app.Item("N7")->isChecked());
-    QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), 500);
+    QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("学：uoa\n"));
+    // Copies are told here, as X11 tells them: nothing runs while nothing is copied.
+    QVERIFY(!timer->isActive());
     QCOMPARE(app.main.height(), 32);
     QCOMPARE(app.CodeBox()->height(), 26);
     QVERIFY(!app.Find<QLabel>("LabelTitle")->isVisible());
@@ -397,15 +400,17 @@ class CodepeekWindowTest : public QObject {
     QVERIFY(app.Item("N2")->isChecked());
     QVERIFY(app.main.windowFlags() & Qt::WindowStaysOnTopHint);
 
-    // A single character with roots is one result line in monitor mode.
+    // A copy is looked up once it is told; a single character with roots is one result line in
+    // monitor mode.
+    QGuiApplication::clipboard()->setText(QStringLiteral("郑"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.CodeBox()->toPlainText(), QStringLiteral("郑：ugy uagy\n"),
+                              60000);
+    // Copying the same text again is no new text: the new case does not show.
+    app.Item("N6")->trigger();
     QGuiApplication::clipboard()->setText(QStringLiteral("郑"));
     app.main.TimerMonitorTimer();
     QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("郑：ugy uagy\n"));
-    // Unchanged clipboard text is not looked up again: the new case does not show.
-    app.Item("N6")->trigger();
-    app.main.TimerMonitorTimer();
-    QCOMPARE(app.CodeBox()->toPlainText(), QStringLiteral("郑：ugy uagy\n"));
-    // New text is, within one tick of the timer.
+    // New text is, and only what the input box holds of it.
     QGuiApplication::clipboard()->setText(QStringLiteral("郑码学习郑码学习郑码学习郑码学习多余"));
     QTRY_COMPARE_WITH_TIMEOUT(app.Input()->toPlainText(),
                               QStringLiteral("郑码学习郑码学习郑码学习郑码学习"), 60000);
