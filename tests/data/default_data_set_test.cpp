@@ -375,22 +375,13 @@ TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
     const CharStructure* s = unihan.Find(c);
     ASSERT_TRUE(s) << c;
     int sum = 0;
-    std::vector<int> standInSavings;
     for (const std::string& g : Utf8Chars(glyphs)) {
       const int n = strokes.Of(g, unihan);
       ASSERT_GT(n, 0) << g;
       sum += n;
-      if (strokes.AsStandIn(g)) standInSavings.push_back(n - strokes.AsStandIn(g));
     }
-    bool adds = sum == s->totalStrokes;
-    for (unsigned mask = 1; mask < (1u << standInSavings.size()); ++mask) {
-      int adjusted = sum;
-      for (std::size_t i = 0; i < standInSavings.size(); ++i)
-        adjusted -= (mask >> i & 1u) ? standInSavings[i] : 0;
-      adds = adds || adjusted == s->totalStrokes;
-    }
-    EXPECT_TRUE(adds) << c << " " << glyphs << ": " << sum << " strokes, Unihan "
-                      << s->totalStrokes;
+    EXPECT_EQ(sum, s->totalStrokes)
+        << c << " " << glyphs << ": " << sum << " strokes, Unihan " << s->totalStrokes;
   }
 }
 
@@ -431,23 +422,69 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
       EXPECT_NE(it->second.first, roots) << c;
     }
   }
-  const std::pair<const char*, const char*> right[] = {
-      {"指", "扌匕日"},     {"刘", "文刂"},       {"就", "亠口小尤"},   {"得", "彳日一寸"},
-      {"作", "亻𠂉卜"},     {"高", "亠口同"},     {"于", "一扌"},       {"告", "⺧口"},
-      {"先", "⺧儿"},       {"共", "龷八"},       {"黄", "龷由八"},     {"君", "尹口"},
-      {"以", "厶人"},       {"复", "𠂉日夂"},     {"前", "䒑月刂"},     {"这", "辶文"},
-      {"进", "辶二川"},     {"选", "辶⺧儿"},     {"造", "辶⺧口"},     {"病", "疒一冂人"},
-      {"包", "勹己"},       {"都", "者阝"},       {"事", "扌口彐"},     {"官", "宀㠯"},
-      {"卷", "龹㔾"},       {"乐", "氏小"},       {"叫", "口丩"},       {"降", "阝夂㐄"},
-      {"巨", "匚コ"},       {"载", "𢦏车"},       {"泰", "𡗗氺"},       {"然", "⺼大丶灬"},
-      {"险", "阝人二⺍"},   {"烧", "火戈兀"},     {"帆", "巾凡"},       {"曲", "日刂"},
-      {"衣", "亠𧘇"},       {"那", "𠃌二阝"},     {"留", "氏丶刀田"},   {"敝", "氺冂攵"},
-      {"年", "𠂉㐄"},       {"向", "自口"},       {"寒", "宀龷八冫"},   {"卑", "鬼十"},
-      {"册", "月月一"},     {"命", "人一口卩"},   {"输", "车人一月刂"}, {"转", "车二乚丶"},
-      {"重", "千日土"},     {"睡", "目千卄土"},   {"象", "⺈口豕"},     {"像", "亻⺈口豕"},
-      {"通", "辶マ𱏹"}, {"痛", "疒マ𱏹"}, {"角", "⺈𱏹"},    {"嘴", "口止匕⺈𱏹"},
-      {"定", "宀𤴓"},       {"假", "亻彐コ又"},   {"编", "纟户𠕁"},     {"偏", "亻户𠕁"},
-      {"刚", "冂刂"},       {"钢", "钅冂"},       {"南", "十𠕒"}};
+  const std::pair<const char*, const char*> right[] = {{"指", "扌匕日"},
+                                                       {"刘", "文刂"},
+                                                       {"就", "亠口小尤"},
+                                                       {"得", "彳日一寸"},
+                                                       {"作", "亻𠂉\uE004"},
+                                                       {"高", "亠口\uE008"},
+                                                       {"于", "一\uE007"},
+                                                       {"告", "⺧口"},
+                                                       {"先", "⺧儿"},
+                                                       {"共", "龷八"},
+                                                       {"黄", "龷由八"},
+                                                       {"君", "尹口"},
+                                                       {"以", "厶人"},
+                                                       {"复", "𠂉日夂"},
+                                                       {"前", "䒑月刂"},
+                                                       {"这", "辶文"},
+                                                       {"进", "辶二\uE000"},
+                                                       {"选", "辶⺧儿"},
+                                                       {"造", "辶⺧口"},
+                                                       {"病", "疒一冂人"},
+                                                       {"包", "勹己"},
+                                                       {"都", "者阝"},
+                                                       {"事", "\uE007口彐"},
+                                                       {"官", "宀㠯"},
+                                                       {"卷", "龹㔾"},
+                                                       {"乐", "\uE00A小"},
+                                                       {"叫", "口丩"},
+                                                       {"降", "阝夂㐄"},
+                                                       {"巨", "匚コ"},
+                                                       {"载", "𢦏车"},
+                                                       {"泰", "𡗗氺"},
+                                                       {"然", "⺼大丶灬"},
+                                                       {"险", "阝人二⺍"},
+                                                       {"烧", "火\uE00B兀"},
+                                                       {"帆", "巾凡"},
+                                                       {"曲", "日刂"},
+                                                       {"衣", "亠𧘇"},
+                                                       {"那", "\uE012二阝"},
+                                                       {"留", "\uE00A丶刀田"},
+                                                       {"敝", "氺冂攵"},
+                                                       {"年", "𠂉\uE014"},
+                                                       {"向", "\uE017口"},
+                                                       {"寒", "宀\uE015八冫"},
+                                                       {"卑", "\uE016十"},
+                                                       {"册", "\uE018\uE018一"},
+                                                       {"命", "人一口卩"},
+                                                       {"输", "车人一月刂"},
+                                                       {"转", "车二乚丶"},
+                                                       {"重", "\uE01E日土"},
+                                                       {"睡", "目\uE01E卄土"},
+                                                       {"象", "⺈口\uE01F"},
+                                                       {"像", "亻⺈口\uE01F"},
+                                                       {"通", "辶マ𱏹"},
+                                                       {"痛", "疒マ𱏹"},
+                                                       {"角", "⺈𱏹"},
+                                                       {"嘴", "口止匕⺈𱏹"},
+                                                       {"定", "宀𤴓"},
+                                                       {"假", "亻\uE020コ又"},
+                                                       {"编", "纟户𠕁"},
+                                                       {"偏", "亻户𠕁"},
+                                                       {"刚", "\uE021刂"},
+                                                       {"钢", "钅\uE021"},
+                                                       {"南", "十𠕒"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
     ASSERT_NE(it, lines.end()) << c;

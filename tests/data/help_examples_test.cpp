@@ -32,10 +32,11 @@ namespace {
 
 const std::filesystem::path kProgramDir = ZM_PROGRAM_DIR;
 
-// Han characters and the radical forms roots are written with (⺧, 𠂉).
+// Han characters, the radical forms roots are written with (⺧, 𠂉) and the root shapes Unicode
+// lacks, which the root face draws in the user-defined area.
 const QString kHan = QStringLiteral(
-    "[\\x{2E80}-\\x{2FDF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{20000}-\\x{"
-    "3FFFF}]");
+    "[\\x{2E80}-\\x{2FDF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{E000}-\\x{E765}\\x{F900}-\\x{"
+    "FAFF}\\x{20000}-\\x{3FFFF}]");
 
 QRegularExpression Pattern(const QString& text) {
   return QRegularExpression(QString(text).replace(QStringLiteral("H"), kHan),

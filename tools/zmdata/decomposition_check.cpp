@@ -17,7 +17,7 @@ std::string Percent(int part, int whole) {
 }  // namespace
 
 RootStrokes RootStrokes::Read(const std::filesystem::path& file) {
-  return FromLines(ReadSourceFile(file, 2, 3));
+  return FromLines(ReadSourceFile(file, 2, 2));
 }
 
 RootStrokes RootStrokes::FromLines(const std::vector<SourceLine>& lines) {
@@ -31,8 +31,7 @@ RootStrokes RootStrokes::FromLines(const std::vector<SourceLine>& lines) {
     if (ec != std::errc() || end != n.data() + n.size() || strokes <= 0) {
       throw DataError(line.Where("a stroke count is a positive number: " + n));
     }
-    const bool standIn = line.fields.size() == 3 && !line.fields[2].empty();
-    if (!(standIn ? table.standIns_ : table.own_).emplace(line.fields[0], strokes).second) {
+    if (!table.own_.emplace(line.fields[0], strokes).second) {
       throw DataError(line.Where("the glyph " + line.fields[0] + " is listed twice"));
     }
   }
@@ -43,11 +42,6 @@ int RootStrokes::Of(const std::string& glyph, const UnihanStructure& unihan) con
   if (const auto it = own_.find(glyph); it != own_.end()) return it->second;
   const CharStructure* s = unihan.Find(glyph);
   return s ? s->totalStrokes : 0;
-}
-
-int RootStrokes::AsStandIn(const std::string& glyph) const {
-  const auto it = standIns_.find(glyph);
-  return it == standIns_.end() ? 0 : it->second;
 }
 
 DecompositionCheck::DecompositionCheck(const TableIndex& index, const UnihanStructure* unihan,
@@ -86,7 +80,6 @@ StrokeAgreement DecompositionCheck::Strokes(const std::string& character,
   const CharStructure* s = unihan_->Find(character);
   if (!s || s->totalStrokes <= 0) return StrokeAgreement::kUnknown;
   int sum = 0;
-  std::vector<int> standInSavings;  // how many strokes fewer each stand-in's shape has
   for (const RootUse& use : roots) {
     const int strokes = strokes_->Of(use.glyph, *unihan_);
     if (strokes <= 0) {
@@ -94,18 +87,8 @@ StrokeAgreement DecompositionCheck::Strokes(const std::string& character,
                       " has no stroke count: give it a line in root_strokes.txt");
     }
     sum += strokes;
-    if (const int shape = strokes_->AsStandIn(use.glyph)) standInSavings.push_back(strokes - shape);
   }
-  if (sum == s->totalStrokes) return StrokeAgreement::kAgrees;
-  // Any choice of which stand-in glyphs stand in for their shape.
-  for (unsigned mask = 1; mask < (1u << standInSavings.size()); ++mask) {
-    int adjusted = sum;
-    for (std::size_t i = 0; i < standInSavings.size(); ++i) {
-      if (mask & (1u << i)) adjusted -= standInSavings[i];
-    }
-    if (adjusted == s->totalStrokes) return StrokeAgreement::kAgreesThroughStandIn;
-  }
-  return StrokeAgreement::kDiffers;
+  return sum == s->totalStrokes ? StrokeAgreement::kAgrees : StrokeAgreement::kDiffers;
 }
 
 bool DecompositionCheck::Accepts(const std::string& character,
@@ -131,9 +114,6 @@ DecompositionFigures MeasureDecompositions(
     switch (check.Strokes(character, d.roots)) {
       case StrokeAgreement::kAgrees:
         ++f.strokesChecked, ++f.strokesAgree;
-        break;
-      case StrokeAgreement::kAgreesThroughStandIn:
-        ++f.strokesChecked, ++f.strokesThroughStandIn;
         break;
       case StrokeAgreement::kDiffers:
         ++f.strokesChecked;
@@ -162,11 +142,9 @@ std::string FiguresText(const DecompositionFigures& f) {
           std::to_string(f.buildingChecked) + " (" + Percent(f.buildingAgree, f.buildingChecked) +
           "); " + std::to_string(f.buildingShortMark) +
           " more whose ^ code is a one-letter code and v\n";
-  text +=
-      "  strokes add up to Unihan's: " + std::to_string(f.strokesAgree + f.strokesThroughStandIn) +
-      " of " + std::to_string(f.strokesChecked) + " (" +
-      Percent(f.strokesAgree + f.strokesThroughStandIn, f.strokesChecked) + "), " +
-      std::to_string(f.strokesThroughStandIn) + " of them through a stand-in glyph\n";
+  text += "  strokes add up to Unihan's: " + std::to_string(f.strokesAgree) + " of " +
+          std::to_string(f.strokesChecked) + " (" + Percent(f.strokesAgree, f.strokesChecked) +
+          ")\n";
   return text;
 }
 

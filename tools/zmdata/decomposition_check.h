@@ -8,8 +8,7 @@
 //     one root brings its code filled with "a" (口 → ja). The characters with a one-letter code
 //     (的 d) have that letter and "v" instead (的 → dv), which says nothing of their roots.
 //   - the stroke count: the roots' strokes add up to Unihan's kTotalStrokes for the character.
-//     A stand-in glyph (川 shown for 丿丨) counts with the strokes of the shape it stands for,
-//     and such a split is counted apart.
+//     A root shape Unicode lacks (丿丨, the left of 川 in 井) has a glyph and strokes of its own.
 
 #include <filesystem>
 #include <map>
@@ -23,26 +22,22 @@
 
 namespace zm::data {
 
-// data-src/root_strokes.txt: glyph, TAB, strokes, and for a stand-in TAB and the shape it
-// stands for. Root glyphs Unihan counts need no line unless they are stand-ins.
+// data-src/root_strokes.txt: glyph, TAB, strokes. Root glyphs Unihan counts as they are written
+// need no line.
 class RootStrokes {
  public:
   // Throws DataError naming the file and line of a malformed record.
   static RootStrokes Read(const std::filesystem::path& file);
   static RootStrokes FromLines(const std::vector<SourceLine>& lines);
 
-  // The strokes the glyph is written with: its line here (not a stand-in's), else Unihan's; 0
-  // when neither knows.
+  // The strokes the glyph is written with: its line here, else Unihan's; 0 when neither knows.
   int Of(const std::string& glyph, const UnihanStructure& unihan) const;
-  // The strokes of the shape the glyph stands in for, or 0 where it is no stand-in.
-  int AsStandIn(const std::string& glyph) const;
 
  private:
   std::map<std::string, int> own_;
-  std::map<std::string, int> standIns_;
 };
 
-enum class StrokeAgreement { kAgrees, kAgreesThroughStandIn, kDiffers, kUnknown };
+enum class StrokeAgreement { kAgrees, kDiffers, kUnknown };
 
 class DecompositionCheck {
  public:
@@ -73,7 +68,7 @@ struct DecompositionFigures {
   int top = 0, topSize = 0;                    // of the most frequent characters (0: no list)
   int buildingChecked = 0, buildingAgree = 0;  // lines whose character has a telling "^" code
   int buildingShortMark = 0;                   // lines whose "^" code is a one-letter code + v
-  int strokesChecked = 0, strokesAgree = 0, strokesThroughStandIn = 0;
+  int strokesChecked = 0, strokesAgree = 0;
 };
 
 // mostFrequent: the characters to count in `top` (empty when no frequency list is at hand).

@@ -69,8 +69,6 @@ std::string StrokesVerdict(const Split& split, const std::string& character, con
     switch (agreement) {
       case StrokeAgreement::kAgrees:
         return "strokes add up to " + unihan;
-      case StrokeAgreement::kAgreesThroughStandIn:
-        return "strokes add up to " + unihan + " through a stand-in";
       case StrokeAgreement::kDiffers:
         return "strokes " + Joined(counts, "+") + " against " + unihan + ": differ";
       case StrokeAgreement::kUnknown:
