@@ -57,6 +57,10 @@ std::optional<FolderProblem> MakeFolder(const fs::path& folder) {
 
 }  // namespace
 
+fs::path UserConfigHome(const UserEnvironment& environment) {
+  return BaseFolder(environment.configHome, environment.home, ".config");
+}
+
 UserEnvironment UserEnvironment::OfProcess() {
   return {Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_CONFIG_HOME")};
 }
@@ -88,7 +92,7 @@ ProgramFolders FindProgramFolders(const fs::path& programFolder, const fs::path&
   folders.data = installed ? shared : programFolder;
   folders.perUser = true;
   const fs::path dataHome = BaseFolder(environment.dataHome, environment.home, ".local/share");
-  const fs::path configHome = BaseFolder(environment.configHome, environment.home, ".config");
+  const fs::path configHome = UserConfigHome(environment);
   if (!dataHome.empty()) folders.learner = folders.work = dataHome / kPackage;
   if (!configHome.empty()) folders.settings = configHome / kPackage;
   return folders;

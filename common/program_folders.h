@@ -64,6 +64,9 @@ ProgramFolders FindProgramFolders(const std::filesystem::path& programFolder,
                                   const std::filesystem::path& currentFolder,
                                   const UserEnvironment& environment);
 
+// The user's config base folder ($XDG_CONFIG_HOME, else ~/.config); empty when neither is usable.
+std::filesystem::path UserConfigHome(const UserEnvironment& environment);
+
 // The folders of this process: its program, its current folder and its environment.
 ProgramFolders ProgramFoldersOfProcess(const char* argv0);
 

@@ -144,7 +144,8 @@ InstanceClaim ClaimInstance(const std::filesystem::path& folder, const char* pro
   const QString socketPath = SingleInstance::SocketPathFor(folder, program);
   const Clock::time_point deadline = Clock::now() + kPatience;
   while (Clock::now() < deadline) {
-    if (lock->tryLock(0)) return {std::make_unique<SingleInstance>(std::move(lock), socketPath)};
+    if (lock->tryLock(0))
+      return {std::make_unique<SingleInstance>(std::move(lock), socketPath), std::nullopt};
     // A folder that takes no lock file: the program runs alone, as it always did.
     if (lock->error() != QLockFile::LockFailedError) return {};
     switch (TryHandOver(socketPath, request, deadline)) {

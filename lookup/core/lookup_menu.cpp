@@ -58,6 +58,11 @@ void LookupMenu::ToggleMonitor() {
   settings_.Save();
 }
 
+void LookupMenu::ChooseStartWithDesktop(bool on) {
+  settings_.Record("Start", on ? "1" : "0");
+  settings_.Save();
+}
+
 void LookupMenu::RecordPosition(int left, int top) {
   settings_.Record("Left", left);
   settings_.Record("Top", top);

@@ -46,6 +46,9 @@ class LookupMenu {
   // N7. Switching the monitor on also switches staying on top on.
   void ToggleMonitor();
 
+  // "随桌面启动": `Start` holds whether the strip starts with the desktop, "1" or "0", saved.
+  void ChooseStartWithDesktop(bool on);
+
   // A drag records both sides, a mouse release over the code box only the top. Not saved yet.
   void RecordPosition(int left, int top);
   void RecordTop(int top);

@@ -14,6 +14,7 @@
 #include "lookup/core/lookup_display.h"
 #include "lookup/core/lookup_menu.h"
 #include "lookup/core/settings_file.h"
+#include "platform/autostart.h"
 #include "platform/global_hot_keys.h"
 #include "platform/single_instance.h"
 
@@ -59,6 +60,10 @@ class TFormMain : public QWidget {
   // icons and the global hot key.
   void FinishStart();
 
+  // Where "随桌面启动" writes its autostart entry, and what the entry starts; none leaves the
+  // item disabled.
+  void SetAutostart(std::filesystem::path file, AutostartEntry entry);
+
   // The dictionary holder and help window, made after this window, once it holds the
   // dictionary. Until then a key release finds nothing to look up.
   void AttachDictionary(TFormAngel& angel);
@@ -81,6 +86,7 @@ class TFormMain : public QWidget {
   void N5Click();
   void N6Click();
   void N7Click();
+  void N8Click();
   // The session's end keeps the settings as N3 does; the session manager ends the program.
   void CommitSessionData();
   // A later start: Show brings the strip to the front, Toggle acts as the hot key does.
@@ -124,6 +130,8 @@ class TFormMain : public QWidget {
   std::unique_ptr<LookupDisplay> display_;
   std::unique_ptr<GlobalHotKeys> hotKeys_;
   QPointer<TFormAngel> angel_;
+  std::filesystem::path autostartFile_;
+  AutostartEntry autostart_;
   QString LastClipText;
   const bool clipboardChangesTold_;
   // Set by a mouse-down that moves the window; the moves that follow are the user's.
@@ -152,6 +160,7 @@ class TFormMain : public QWidget {
   QAction* N5;
   QAction* N6;
   QAction* N7;
+  QAction* N8;
 };
 
 }  // namespace zm

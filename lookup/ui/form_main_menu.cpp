@@ -1,7 +1,10 @@
 // codepeek's menu, opened from the code box and from the tray icon: its items and what they do.
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <filesystem>
+#include <system_error>
 
 #include "lookup/ui/form_angel.h"
 #include "lookup/ui/form_main.h"
@@ -29,6 +32,8 @@ void TFormMain::CreateMenu() {
   N2 = MenuItem(PopupMenu1, "N2", QStringLiteral("总在最前面"), true);
   N4 = MenuItem(PopupMenu1, "N4", QStringLiteral("查询剪贴板"), false);
   N7 = MenuItem(PopupMenu1, "N7", QStringLiteral("监视剪贴板"), true);
+  N8 = MenuItem(PopupMenu1, "N8", QStringLiteral("随桌面启动"), true);
+  N8->setEnabled(false);
   N5 = MenuItem(PopupMenu1, "N5", QStringLiteral("帮　助"), false);
   N3 = MenuItem(PopupMenu1, "N3", QStringLiteral("退　出"), false);
   // The checks show the menu state; a click runs the command, which sets them again.
@@ -39,17 +44,23 @@ void TFormMain::CreateMenu() {
   connect(N5, &QAction::triggered, this, &TFormMain::N5Click);
   connect(N6, &QAction::triggered, this, &TFormMain::N6Click);
   connect(N7, &QAction::triggered, this, &TFormMain::N7Click);
+  connect(N8, &QAction::triggered, this, &TFormMain::N8Click);
   ShowMenuState();
 }
 
 void TFormMain::CreateTrayIcon() {
-  TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+  // A StatusNotifier host draws the themed icon by its name where the package installed it,
+  // the pictures otherwise.
+  TrayIcon1 = new QSystemTrayIcon(
+      QIcon::fromTheme(QStringLiteral("org.qinghe.codepeek"), windowIcon()), this);
   TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
   TrayIcon1->setToolTip(QStringLiteral("青禾学苑 编码查询"));
   TrayIcon1->setContextMenu(PopupMenu1);
   connect(TrayIcon1, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1Restore();
+            // A StatusNotifier host sends one activation for a click and never a double click.
+            if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+              TrayIcon1Restore();
           });
   TrayIcon1->show();
 }
@@ -59,6 +70,16 @@ void TFormMain::ShowMenuState() {
   N2->setChecked(menu_.stayOnTop());
   N6->setChecked(menu_.upperCase());
   N7->setChecked(menu_.monitor());
+  // The desktop's own settings may remove the entry: the tick shows whether it is there.
+  std::error_code error;
+  N8->setChecked(!autostartFile_.empty() && std::filesystem::exists(autostartFile_, error));
+}
+
+void TFormMain::SetAutostart(std::filesystem::path file, AutostartEntry entry) {
+  autostartFile_ = std::move(file);
+  autostart_ = std::move(entry);
+  N8->setEnabled(!autostartFile_.empty());
+  ShowMenuState();
 }
 
 void TFormMain::TrayIcon1Restore() {
@@ -88,6 +109,21 @@ void TFormMain::N3Click() {
   menu_.Quit(y());
   if (hotKeys_) hotKeys_->Unregister(kHotKeyId);
   close();
+}
+
+void TFormMain::N8Click() {
+  std::error_code error;
+  const bool on = !std::filesystem::exists(autostartFile_, error);
+  if (on ? WriteAutostart(autostartFile_, autostart_) : RemoveAutostart(autostartFile_)) {
+    menu_.ChooseStartWithDesktop(on);
+  } else {
+    QMessageBox::warning(this, QStringLiteral("codepeek"),
+                         QStringLiteral("无法%1自动启动项：%2")
+                             .arg(on ? QStringLiteral("写入") : QStringLiteral("删除"),
+                                  QString::fromStdString(autostartFile_.string())));
+  }
+  ShowMenuState();
+  FocusInputIfVisible();
 }
 
 void TFormMain::CommitSessionData() { menu_.Quit(y()); }

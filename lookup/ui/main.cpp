@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     if (claim.endStatus) return *claim.endStatus;
   }
   QApplication app(argc, argv);
+  // The installed menu entry's name: Wayland's app id, and what the desktop matches windows by.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.qinghe.codepeek"));
   // The strip may be hidden while the help window closes; only quitting ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   zm::InstallDesignedFaces();
@@ -93,6 +95,13 @@ int main(int argc, char** argv) {
                      &zm::TFormMain::N3Click);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &main,
                      &zm::TFormMain::CommitSessionData);
+    if (!folders.settings.empty()) {
+      // Started from the program folder of a build, the strip keeps its settings in the
+      // current folder, so the desktop starts it there too.
+      main.SetAutostart(zm::AutostartFile(zm::UserEnvironment::OfProcess(), "org.qinghe.codepeek"),
+                        {"org.qinghe.codepeek", "青禾学苑 编码查询", folders.program / "codepeek",
+                         folders.perUser ? std::filesystem::path() : folders.settings});
+    }
     if (claim.instance) {
       QObject::connect(claim.instance.get(), &zm::SingleInstance::Requested, &main,
                        &zm::TFormMain::AnswerLaterStart);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tray icon with a real tray host (trayer): the icon is embedded in the tray, a right
-# click on it opens the menu, and a double click brings a hidden strip back.
+# click on it opens the menu, and a double click or a single one (all a StatusNotifier host
+# ever sends) brings a hidden strip back.
 source "$E2E_LIB"
 e2e_copy_program_folder
 e2e_start_display
@@ -22,6 +23,12 @@ xdotool key ctrl+alt+shift+l
 e2e_wait_window_gone "$CODEPEEK_TITLE" || e2e_fail "the hot key did not hide the strip"
 xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 100 1
 e2e_wait_window "$CODEPEEK_TITLE" >/dev/null || e2e_fail "a double click on the icon did not bring the strip back"
+xdotool key ctrl+alt+shift+l
+e2e_wait_window_gone "$CODEPEEK_TITLE" || e2e_fail "the hot key did not hide the strip again"
+# Past the double-click interval, so that this click is one of its own.
+sleep 0.6
+xdotool mousemove "$icon_x" "$icon_y" click 1
+e2e_wait_window "$CODEPEEK_TITLE" >/dev/null || e2e_fail "a single click on the icon did not bring the strip back"
 
 before=$(xdotool search --onlyvisible --pid "$CODEPEEK_PID" | wc -l)
 xdotool mousemove "$icon_x" "$icon_y" click 3

@@ -9,6 +9,8 @@ e2e_copy_program_folder() {
   WORK=$(mktemp -d /tmp/zm-e2e.XXXXXX)
   trap 'e2e_cleanup' EXIT
   cp -a "$PROGRAM_DIR/." "$WORK/"
+  # A program running from the original folder holds its lock there; the copy is another folder.
+  rm -f "$WORK"/*.lock
 }
 
 # e2e_start_display: a private Xvfb on a free display number; sets DISPLAY.

@@ -482,11 +482,45 @@ class CodepeekWindowTest : public QObject {
       names << item->objectName();
       captions << item->text();
     }
-    QCOMPARE(names, QStringList({"N1", "N6", "N2", "N4", "N7", "N5", "N3"}));
+    QCOMPARE(names, QStringList({"N1", "N6", "N2", "N4", "N7", "N8", "N5", "N3"}));
     QCOMPARE(captions, QStringList({"隐藏查询窗口", "编码大写显示", "总在最前面", "查询剪贴板",
-                                    "监视剪贴板", "帮　助", "退　出"}));
+                                    "监视剪贴板", "随桌面启动", "帮　助", "退　出"}));
     // The first start reads UpCase "0": the check that started ticked is cleared.
     QVERIFY(!app.Item("N6")->isChecked());
+  }
+
+  // "随桌面启动" writes the desktop's autostart entry and removes it again, its tick follows the
+  // entry (which the desktop's own settings may remove), and Start records the choice.
+  void startWithTheDesktopWritesAndRemovesTheAutostartEntry() {
+    ProgramFolder folder;
+    Codepeek app(folder.path());
+    QAction* n8 = app.Item("N8");
+    QVERIFY(!n8->isEnabled());  // until the program says where the entry goes
+    const std::filesystem::path entry = folder.path() / "config" / "autostart" / "x.desktop";
+    app.main.SetAutostart(entry, {"org.qinghe.codepeek", "青禾学苑 编码查询",
+                                  folder.path() / "a \"b\" $c" / "codepeek", folder.path()});
+    QVERIFY(n8->isEnabled());
+    QVERIFY(!n8->isChecked());
+
+    n8->trigger();
+    QVERIFY(n8->isChecked());
+    const std::string text = ReadWholeFile(entry).value_or("");
+    const std::string program = folder.path().string();
+    QCOMPARE(text, "[Desktop Entry]\nType=Application\nName=青禾学苑 编码查询\nExec=\"" + program +
+                       "/a \\\\\"b\\\\\" \\\\$c/codepeek\"\nIcon=org.qinghe.codepeek\n"
+                       "Terminal=false\nX-GNOME-Autostart-enabled=true\nPath=" +
+                       program + "\n");
+    QVERIFY(ReadWholeFile(folder.ini()).value_or("").find("Start=\"1\"") != std::string::npos);
+
+    n8->trigger();
+    QVERIFY(!n8->isChecked());
+    QVERIFY(!std::filesystem::exists(entry));
+    QVERIFY(ReadWholeFile(folder.ini()).value_or("").find("Start=\"0\"") != std::string::npos);
+
+    n8->trigger();
+    std::filesystem::remove(entry);
+    app.main.N1Click();  // any command shows the menu's state again
+    QVERIFY(!n8->isChecked());
   }
 
   void theMenuAndTheMessageBoxesShareOneClearFace() {

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     if (claim.endStatus) return *claim.endStatus;
   }
   QApplication app(argc, argv);
+  // The installed menu entry's name: Wayland's app id, and what the desktop matches windows by.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.qinghe.rootdrill"));
   const QString caption = QStringLiteral("  青禾学苑");
   zm::InstallDesignedFaces();
   zm::InstallQtTranslations(app);
