@@ -49,9 +49,11 @@ class PortalGlobalHotKeys final : public GlobalHotKeys {
     QString trigger;  // as the desktop bound it; empty until then
   };
 
-  // Calls `method` of GlobalShortcuts; its Request's Response goes to `slot`.
-  bool Ask(const QString& method, const QList<QVariant>& arguments, QVariantMap options,
-           const char* slot);
+  // Calls `method` of GlobalShortcuts; its Request's Response goes to `slot`, and a call that
+  // fails goes to `answer` as a Response that ended the request.
+  using Answer = void (PortalGlobalHotKeys::*)(uint, const QVariantMap&);
+  void Ask(const QString& method, const QList<QVariant>& arguments, QVariantMap options,
+           const char* slot, Answer answer);
   void CreateSession();
   void BindAll();
   void CloseSession();
@@ -59,7 +61,7 @@ class PortalGlobalHotKeys final : public GlobalHotKeys {
 
   QDBusConnection bus_;
   QString description_;
-  QString session_;  // the session's object path; empty until it is made
+  QString session_;       // the session's object path; empty until it is made
   bool pending_ = false;  // a request is on its way
   bool rebind_ = false;   // keys changed while it was
   unsigned tokens_ = 0;

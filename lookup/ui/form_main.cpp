@@ -158,8 +158,12 @@ void TFormMain::CreateContents() {
 void TFormMain::FinishStart() {
   setWindowIcon(ProgramIcon(programFolder_));
   CreateTrayIcon();
-  hotKeys_ = GlobalHotKeys::Create();
+  hotKeys_ = GlobalHotKeys::Create(QStringLiteral("org.qinghe.codepeek"),
+                                   QStringLiteral("显示或隐藏编码查询窗口"));
   connect(hotKeys_.get(), &GlobalHotKeys::Pressed, this, &TFormMain::HotKeyPressed);
+  // The menu shows the key the desktop bound, which may not be the one asked for.
+  connect(hotKeys_.get(), &GlobalHotKeys::Bound, this, &TFormMain::ShowMenuState);
+  connect(hotKeys_.get(), &GlobalHotKeys::Refused, this, &TFormMain::ShowMenuState);
   // A key that another program holds leaves codepeek without its hot key, silently.
   hotKeys_->Register(kHotKeyId, HotKey{kKeyL, kHotKeyCtrl | kHotKeyAlt | kHotKeyShift});
 }

@@ -1,5 +1,6 @@
 // codepeek's menu, opened from the code box and from the tray icon: its items and what they do.
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -30,6 +31,11 @@ void TFormMain::CreateMenu() {
   N1 = MenuItem(PopupMenu1, "N1", QString(), false);
   N6 = MenuItem(PopupMenu1, "N6", QStringLiteral("编码大写显示"), true);
   N2 = MenuItem(PopupMenu1, "N2", QStringLiteral("总在最前面"), true);
+  // A Wayland compositor places its windows itself and keeps none above the others on request.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    N2->setText(QStringLiteral("总在最前面（Wayland 下不可用）"));
+    N2->setEnabled(false);
+  }
   N4 = MenuItem(PopupMenu1, "N4", QStringLiteral("查询剪贴板"), false);
   N7 = MenuItem(PopupMenu1, "N7", QStringLiteral("监视剪贴板"), true);
   N8 = MenuItem(PopupMenu1, "N8", QStringLiteral("随桌面启动"), true);
@@ -66,7 +72,10 @@ void TFormMain::CreateTrayIcon() {
 }
 
 void TFormMain::ShowMenuState() {
-  N1->setText(FromCp936(menu_.showHideCaption(isVisible()), LineBreaks::kCrLfAsLf));
+  // Where the desktop binds the key (the portal), the item names the key it chose.
+  const QString bound = hotKeys_ ? hotKeys_->BoundTrigger(kHotKeyId) : QString();
+  N1->setText(FromCp936(menu_.showHideCaption(isVisible()), LineBreaks::kCrLfAsLf) +
+              (bound.isEmpty() ? QString() : QLatin1Char('\t') + bound));
   N2->setChecked(menu_.stayOnTop());
   N6->setChecked(menu_.upperCase());
   N7->setChecked(menu_.monitor());

@@ -21,6 +21,7 @@
 #include "platform/root_font.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/wayland_session.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
                           options.toggle ? zm::InstanceRequest::Toggle : zm::InstanceRequest::Show);
     if (claim.endStatus) return *claim.endStatus;
   }
+  zm::PreferXWayland(argc, argv);
   QApplication app(argc, argv);
   // The installed menu entry's name: Wayland's app id, and what the desktop matches windows by.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.qinghe.codepeek"));

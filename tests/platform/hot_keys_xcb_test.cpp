@@ -62,7 +62,8 @@ class HotKeysXcbTest : public QObject {
   }
 
   void firesOnlyWithAllItsModifiersWhateverTheLocks() {
-    const std::unique_ptr<GlobalHotKeys> keys = GlobalHotKeys::Create();
+    const std::unique_ptr<GlobalHotKeys> keys =
+        GlobalHotKeys::Create(QStringLiteral("org.qinghe.test"), QStringLiteral("test"));
     QVERIFY(keys->IsSystemWide());
     QSignalSpy spy(keys.get(), &GlobalHotKeys::Pressed);
     QVERIFY(keys->Register(kHotKeyId, kCtrlAltShiftL));
@@ -95,7 +96,8 @@ class HotKeysXcbTest : public QObject {
         other,
         xcb_grab_key_checked(other, 0, root, 0, f8, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
 
-    const std::unique_ptr<GlobalHotKeys> keys = GlobalHotKeys::Create();
+    const std::unique_ptr<GlobalHotKeys> keys =
+        GlobalHotKeys::Create(QStringLiteral("org.qinghe.test"), QStringLiteral("test"));
     QVERIFY(!keys->Register(kHotKeyId, HotKey{119, 0}));
     // Once the other program lets go, the key can be had.
     QVERIFY(!xcb_request_check(other, xcb_ungrab_key_checked(other, f8, root, 0)));

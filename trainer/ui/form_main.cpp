@@ -25,7 +25,8 @@ TFormMain::TFormMain(ProgramFolders folders, QWidget* launcher)
     : dataFolder_(folders.data),
       launcher_(launcher),
       random_(RandomSeededFromClock()),
-      hotKeys_(GlobalHotKeys::Create()) {
+      hotKeys_(GlobalHotKeys::Create(QStringLiteral("org.qinghe.rootdrill"),
+                                     QStringLiteral("显示或隐藏青禾学苑的窗口"))) {
   BuildMainPanel();
   BuildLibraryPanel();
   BuildLaterPanels();

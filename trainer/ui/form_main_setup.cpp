@@ -65,7 +65,15 @@ void TFormMain::BuildSettingsPanel() {
 
   QGroupBox* hotKeys =
       AddGroup(PanelSetup, "GroupBoxHotKey", QStringLiteral("快捷键定义"), QRect(16, 140, 176, 88));
-  AddLabel(hotKeys, "LabelShowHide", QStringLiteral("显示/隐藏窗口"), QRect(12, 24, 150, 20));
+  AddLabel(hotKeys, "LabelShowHide", QStringLiteral("显示/隐藏窗口"), QRect(12, 24, 160, 20));
+  // Where the desktop binds the key (the portal), the label names the key it chose.
+  const auto showBound = [this, label = hotKeys->findChild<QLabel*>("LabelShowHide")] {
+    const QString bound = hotKeys_->BoundTrigger(kShowHideHotKeyId);
+    label->setText(bound.isEmpty() ? QStringLiteral("显示/隐藏窗口")
+                                   : QStringLiteral("桌面绑定：") + bound);
+  };
+  connect(hotKeys_.get(), &GlobalHotKeys::Bound, this, showBound);
+  connect(hotKeys_.get(), &GlobalHotKeys::Refused, this, showBound);
   HotKey = new HotKeyBox(hotKeys);
   HotKey->setObjectName("HotKey");
   HotKey->setGeometry(12, 48, 150, 26);
