@@ -1,11 +1,11 @@
 #include "platform/global_hot_keys_portal.h"
 
-#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QKeySequence>
 
+#include "platform/portal_shortcut.h"
 #include "platform/virtual_keys.h"
 
 namespace zm {
@@ -19,32 +19,6 @@ const QString kRegistry = QStringLiteral("org.freedesktop.host.portal.Registry")
 constexpr int kAvailabilityWaitMs = 5000;  // a cap for a portal that is being started
 
 }  // namespace
-
-// One shortcut as the portal passes it: (sa{sv}).
-struct PortalShortcut {
-  QString id;
-  QVariantMap options;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcut& shortcut) {
-  argument.beginStructure();
-  argument << shortcut.id << shortcut.options;
-  argument.endStructure();
-  return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& shortcut) {
-  argument.beginStructure();
-  argument >> shortcut.id >> shortcut.options;
-  argument.endStructure();
-  return argument;
-}
-
-}  // namespace zm
-
-Q_DECLARE_METATYPE(zm::PortalShortcut)
-
-namespace zm {
 
 PortalGlobalHotKeys::PortalGlobalHotKeys(QDBusConnection bus, QString appId, QString description)
     : bus_(std::move(bus)), description_(std::move(description)) {

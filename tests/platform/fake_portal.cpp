@@ -9,7 +9,6 @@
 // tells the application id registered and the triggers last preferred.
 
 #include <QCoreApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -18,35 +17,14 @@
 #include <QDateTime>
 #include <cstdio>
 
+#include "platform/portal_shortcut.h"
+
 namespace {
 
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 
-struct Shortcut {
-  QString id;
-  QVariantMap options;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const Shortcut& shortcut) {
-  argument.beginStructure();
-  argument << shortcut.id << shortcut.options;
-  argument.endStructure();
-  return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, Shortcut& shortcut) {
-  argument.beginStructure();
-  argument >> shortcut.id >> shortcut.options;
-  argument.endStructure();
-  return argument;
-}
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Shortcut)
-
-namespace {
+using Shortcut = zm::PortalShortcut;
 
 class FakePortal : public QDBusVirtualObject {
  public:
