@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <csignal>
 #include <memory>
 
 #include "common/scrambler.h"
 #include "platform/qt_text.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_support.h"
 #include "tests/trainer/window_program.h"
 #include "trainer/core/library_buttons.h"
@@ -38,6 +40,15 @@ const char* const kDocument =
 
 struct Program : WindowProgram {
   Program() : WindowProgram(kDocument) {}
+
+  std::filesystem::path Document() const { return dir.path() / "users" / "user0.dat"; }
+  // The right answers the saved document holds for the unit.
+  bool SavedRightAnswers(int count) const {
+    ScramblerState state;
+    return ReadScrambled(state, Document())
+               .value_or("")
+               .find("RightCount=\"" + std::to_string(count) + "\"") != std::string::npos;
+  }
 };
 
 class TrainerWindowTest : public QObject {
@@ -85,6 +96,49 @@ class TrainerWindowTest : public QObject {
     QCOMPARE(p.main->LabelRoundCount->text(), QStringLiteral("2/3/1"));
     QVERIFY(p.main->LabelAverageSpeed->text().contains('/'));
     QCOMPARE(p.main->RichEditC->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
+  }
+
+  // Closing the window (Alt+F4, the title bar's button) is quitting: it saves as "退　出" does,
+  // and while the progress cannot be written it says so and the window stays.
+  void closingTheWindowSavesAndStaysWhileItCannot() {
+    Program p;
+    p.Type(p.Code());
+    const std::filesystem::path kept = p.dir.path() / "kept.dat";
+    std::filesystem::rename(p.Document(), kept);
+    std::filesystem::create_directory(p.Document());  // no file can be renamed over it
+    const std::vector<test::ShownBox> told =
+        test::AnswerMessageBoxes([&] { p.main->close(); }, QMessageBox::Ok);
+    QCOMPARE(told.size(), std::size_t{1});
+    QVERIFY(told[0].text.startsWith(QStringLiteral("学习进度无法保存")));
+    QVERIFY(told[0].text.contains(QStringLiteral("程序没有退出")));
+    QVERIFY(p.main->isVisible());
+
+    std::filesystem::remove(p.Document());
+    std::filesystem::rename(kept, p.Document());
+    QVERIFY(test::AnswerMessageBoxes([&] { p.main->close(); }, QMessageBox::Ok).empty());
+    QVERIFY(!p.main->isVisible());
+    QVERIFY(p.SavedRightAnswers(1));
+  }
+
+  // A termination signal saves as "退　出" does and ends the program whatever happens; a failed
+  // save is told on standard error, with no box that nobody may be there to answer.
+  void aSignalSavesAndEndsWithoutAskingAnything() {
+    Program p;
+    p.Type(p.Code());
+    p.Type(p.Code());
+    QVERIFY(
+        test::AnswerMessageBoxes([&] { p.main->EndBySignal(SIGTERM); }, QMessageBox::Ok).empty());
+    QVERIFY(!p.main->isVisible());
+    QVERIFY(p.SavedRightAnswers(2));
+
+    Program failing;
+    failing.Type(failing.Code());
+    std::filesystem::remove(failing.Document());
+    std::filesystem::create_directory(failing.Document());
+    QVERIFY(test::AnswerMessageBoxes([&] { failing.main->EndBySignal(SIGTERM); }, QMessageBox::Ok)
+                .empty());
+    QVERIFY(!failing.main->isVisible());
+    QVERIFY(std::filesystem::is_directory(failing.Document()));
   }
 
   void wrongAnswerTurnsTheItemRed() {
