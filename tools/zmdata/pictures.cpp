@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -125,6 +126,45 @@ std::map<char, std::vector<const Root*>> RootsByKey(const RootsTable& roots) {
   return byKey;
 }
 
+// The CJK face with the Latin letters of a face that tells l, 1 and I apart, for codes.
+QFont SongWithClearLatin(int pixels) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono"),
+                    QStringLiteral("AR PL UMing CN")});
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// The largest face size, from `largest` down to `smallest` pixels, at which `fits` holds.
+int LargestFitting(int largest, int smallest, const std::function<bool(int)>& fits) {
+  for (int pixels = largest; pixels > smallest; --pixels) {
+    if (fits(pixels)) return pixels;
+  }
+  return smallest;
+}
+
+// A key's roots in a grid of equal cells, as large as the key lets them be and a little apart,
+// so that the key is filled and no two roots touch.
+void DrawRootsInKey(QPainter& p, const QRect& area, const QStringList& glyphs) {
+  if (glyphs.isEmpty()) return;
+  const auto columnsAt = [&](int pixels) { return std::max(1, area.width() / (pixels + 3)); };
+  const auto rowsAt = [&](int pixels) {
+    const int columns = columnsAt(pixels);
+    return (static_cast<int>(glyphs.size()) + columns - 1) / columns;
+  };
+  const int pixels =
+      LargestFitting(34, 12, [&](int px) { return rowsAt(px) * (px + 7) <= area.height(); });
+  const int columns = std::min(columnsAt(pixels), static_cast<int>(glyphs.size()));
+  const int cellW = area.width() / columns;
+  const int cellH = pixels + 7;
+  p.setFont(Song(pixels));
+  for (int i = 0; i < glyphs.size(); ++i) {
+    const QRect cell(area.left() + (i % columns) * cellW, area.top() + (i / columns) * cellH, cellW,
+                     cellH);
+    p.drawText(cell, Qt::AlignCenter, glyphs[i]);
+  }
+}
+
 void DrawKeyTableRoots(QPainter& p, const QRect& r, const RootsTable& roots) {
   LightPanel(p, r);
   p.setPen(kInk);
@@ -141,17 +181,15 @@ void DrawKeyTableRoots(QPainter& p, const QRect& r, const RootsTable& roots) {
       FillVertical(p, key, Qt::white, kPanel.lighter(102));
       Frame(p, key, kBlue, 1);
       p.setPen(kBlue.darker(130));
-      p.setFont(QFont("Liberation Sans", 12, QFont::Bold));
+      p.setFont(QFont("Liberation Sans", 13, QFont::Bold));
       p.drawText(key.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, letters[k]);
-      QString glyphs;
+      QStringList glyphs;
       const auto it = byKey.find(letters[k].toLatin1());
       if (it != byKey.end()) {
-        for (const Root* root : it->second) glyphs += Q(root->glyph);
+        for (const Root* root : it->second) glyphs << Q(root->glyph);
       }
       p.setPen(kInk);
-      p.setFont(Song(15));
-      p.drawText(key.adjusted(3, 18, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
-                 glyphs);
+      DrawRootsInKey(p, key.adjusted(2, 20, -2, -3), glyphs);
     }
   }
 }
@@ -168,7 +206,7 @@ void DrawKeyTableCodes(QPainter& p, const QRect& r, const RootsTable& roots) {
     const QRect cell(8 + (index / 13) * (colW + 4), 38 + (index % 13) * rowH, colW, rowH - 2);
     p.fillRect(cell, index % 2 ? kPanel : QColor(0xF6, 0xF7, 0xF9));
     p.setPen(kBlue.darker(130));
-    p.setFont(QFont("Liberation Sans", 13, QFont::Bold));
+    p.setFont(QFont("Liberation Sans", 15, QFont::Bold));
     p.drawText(cell.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString(QChar(letter)));
     QStringList entries;
     const auto it = byKey.find(letter);
@@ -177,14 +215,22 @@ void DrawKeyTableCodes(QPainter& p, const QRect& r, const RootsTable& roots) {
         entries << Q(root->glyph) + QString::fromStdString(root->code);
     }
     p.setPen(kInk);
-    p.setFont(Song(12));
     const QRect text = cell.adjusted(24, 0, -2, 0);
-    const QFontMetrics metrics(p.font());
-    const auto widthOf = [&metrics](const QString& line) {
-      return metrics.horizontalAdvance(line);
+    // As large as the key's entries let its lines be, every line whole within the cell.
+    const auto linesAt = [&](int pixels) {
+      const QFontMetrics metrics(SongWithClearLatin(pixels));
+      const auto widthOf = [&metrics](const QString& line) {
+        return metrics.horizontalAdvance(line);
+      };
+      return KeepEntriesWhole(entries, widthOf, text.width());
     };
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               KeepEntriesWhole(entries, widthOf, text.width()));
+    const int pixels = LargestFitting(20, 11, [&](int px) {
+      return static_cast<int>(linesAt(px).count('\n') + 1) *
+                 QFontMetrics(SongWithClearLatin(px)).lineSpacing() <=
+             text.height() + 2;
+    });
+    p.setFont(SongWithClearLatin(pixels));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, linesAt(pixels));
   }
 }
 
