@@ -14,21 +14,8 @@ program=$4
 window=$5
 runs=${6:-15}
 
-work=$(mktemp -d /tmp/zm-startup.XXXXXX)
-number_file="$work/display"
-cleanup() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-cp -a "$program_dir/." "$work/bin/"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$number_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$number_file")"
+source "$(dirname "$0")/compare_lib.sh"
+compare_setup "$program_dir"
 
 # start_to_window NAME COMMAND...: sets elapsed to the milliseconds until a window of that
 # name is mapped and cpu to the processor milliseconds used by then; the program is left
@@ -40,7 +27,6 @@ start_to_window() {
   read -r elapsed pid cpu <<<"$result"
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 program_times=()
 minimal_times=()
@@ -62,7 +48,6 @@ for i in $(seq 1 "$runs"); do
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 program_median=$(printf '%s\n' "${program_times[@]}" | median)
 minimal_median=$(printf '%s\n' "${minimal_times[@]}" | median)
 program_cpu_median=$(printf '%s\n' "${program_cpu[@]}" | median)

@@ -1,9 +1,10 @@
 // time_to_window NAME PROGRAM [ARGS...]: starts PROGRAM and prints, as "MILLISECONDS PID
-// CPU_MILLISECONDS", how long it took until a top-level window whose name contains NAME was
-// mapped, and how much processor time the program's threads had used by then. On a busy
-// machine the first grows with the waits for a processor; the second hardly. The program is
-// left running. It waits on the X server's map notifications rather than polling, so the
-// measurement takes no processor time from the program it measures.
+// CPU_MILLISECONDS", how long it took until a top-level window named NAME, the whole title
+// (so that "青禾学苑" is not "青禾学苑 启动"), was mapped, and how much processor time the
+// program's threads had used by then. On a busy machine the first grows with the waits for a
+// processor; the second hardly. The program is left running. It waits on the X server's map
+// notifications rather than polling, so the measurement takes no processor time from the program it
+// measures.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -83,9 +84,9 @@ int main(int argc, char** argv) {
     const zm::XcbReply<xcb_generic_event_t> owned(event);
     if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
     const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-    const std::string title = WindowName(c, map->window, netWmName, utf8) +
-                              WindowName(c, map->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
-    if (title.find(name) == std::string::npos) continue;
+    if (WindowName(c, map->window, netWmName, utf8) != name &&
+        WindowName(c, map->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) != name)
+      continue;
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     std::printf("%lld %d %.0f\n", static_cast<long long>(ms.count()), static_cast<int>(pid),

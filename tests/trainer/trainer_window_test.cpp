@@ -67,6 +67,18 @@ class TrainerWindowTest : public QObject {
     QCOMPARE(p.main->focusWidget(), p.main->EditInput);
   }
 
+  void theMainWindowIsMadeReadyWhileTheSplashShows() {
+    WindowProgram p(kDocument, false);
+    QVERIFY(p.launcher->isVisible());
+    QVERIFY(!p.main->isVisible());
+    QVERIFY2(p.main->testAttribute(Qt::WA_WState_Created), "its native window exists");
+    QVERIFY(p.main->EditInput->testAttribute(Qt::WA_WState_Polished));
+    p.launcher->StartLearning();
+    QVERIFY(p.main->isVisible());
+    QVERIFY(!p.Item().isEmpty());
+    QCOMPARE(p.main->focusWidget(), p.main->EditInput);
+  }
+
   void theSplashShowsFirstAndKeepsOnTopOnlyOnceEveryWindowExists() {
     zm::test::TempDir dir;
     TFormStart launcher(dir.path());

@@ -25,7 +25,9 @@ inline std::string DocumentOpenAt(const char* document, const char* unit) {
 }
 
 struct WindowProgram {
-  explicit WindowProgram(const char* documentUtf8) {
+  // The launcher opens the unit on its first tick, as it does while the splash shows; unless
+  // told to wait, the learner's click then hands over to the main window.
+  explicit WindowProgram(const char* documentUtf8, bool handOver = true) {
     std::filesystem::create_directories(dir.path() / "users");
     ScramblerState state;
     WriteScrambled(state, dir.path() / "users" / "user0.dat", zm::test::G(documentUtf8));
@@ -34,8 +36,9 @@ struct WindowProgram {
         FoldersBesideProgram(dir.path(), std::filesystem::current_path()), launcher.get());
     launcher->SetMainForm(main.get());
     launcher->show();
-    main->Handle([this] { main->Core().ApplySelectedLibrary(); });
-    launcher->StartLearning();
+    launcher->Timer2->start();
+    QTest::qWaitFor([this] { return !launcher->Timer2->isActive(); });
+    if (handOver) launcher->StartLearning();
   }
 
   QString Item() const { return main->RichEditC->toPlainText(); }

@@ -68,6 +68,12 @@ void TFormMain::Handle(const std::function<void()>& operation) {
   RenderView();
 }
 
+void TFormMain::PrepareFirstShow() {
+  winId();
+  // Fonts, glyphs, pictures and text layouts are at hand when the learner's click hands over.
+  grab();
+}
+
 bool TFormMain::RegisterShowHideHotKey() {
   const zm::HotKey key = HotKeyFromValue(core_->Settings().HotKey());
   if (key.virtualKey == 0) return false;

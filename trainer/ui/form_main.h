@@ -57,6 +57,9 @@ class TFormMain : public QWidget, public TrainerHost {
   // Runs a core operation as an event handler does: an error it raises is shown in a message
   // box and ends the handler, and the window shows the outcome either way.
   void Handle(const std::function<void()>& operation);
+  // Does, while the splash shows, all of the first show but the mapping: the native window,
+  // every widget polished and laid out, and one whole paint off the screen.
+  void PrepareFirstShow();
 
   // The show/hide hot key under kShowHideHotKeyId: the stored hot-key value's key with its
   // Ctrl, Alt and Shift flags as modifiers, so Ctrl+F9 works as well as F9.

@@ -68,9 +68,10 @@ void TFormStart::ShowSplash() {
 
 void TFormStart::Timer2Timer() {
   // The unit named in the document opens while the splash shows; a unit that cannot be opened
-  // is no news to the learner yet.
+  // is no news to the learner yet. Then the main window is made ready to be shown.
   main_->Handle([this] { main_->Core().ApplySelectedLibrary(); });
   Timer2->stop();
+  main_->PrepareFirstShow();
 }
 
 void TFormStart::Timer1Timer() {
@@ -90,13 +91,16 @@ void TFormStart::FormKeyPress() {
 
 void TFormStart::StartLearning() {
   Trainer& core = main_->Core();
-  main_->Handle([&core] { core.EnterMainWindow(); });
-  main_->show();
-  hide();
+  // The training pass is laid out before the window shows, so that the window maps with its
+  // first item on it and the hand-over costs no more than that.
   main_->Handle([&core] {
+    core.EnterMainWindow();
     core.NextItem();
     core.StartTraining();
   });
+  main_->show();
+  hide();
+  main_->Handle([this] { main_->FocusInput(); });
   if (!main_->RegisterShowHideHotKey()) main_->ShowPlainMessage(Texts().HotKeyConflict);
 }
 
