@@ -23,6 +23,16 @@ std::string Words(int count, const std::string& text = "") {
   return items;
 }
 
+// A unit of ten roots with the code "a": its test has twenty presentations.
+DocumentParts TenRoots() {
+  std::string items;
+  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"})
+    items += Item(root, "a");
+  DocumentParts parts;
+  parts.libs = Library("笔画", 0, items);
+  return parts;
+}
+
 std::vector<std::string> Pieces(const std::string& utf8Text) {
   std::vector<std::string> pieces;
   std::istringstream in(utf8Text);
@@ -143,12 +153,7 @@ TEST_F(TrainerTest, LongWordUnitsSeparateTheirPiecesWider) {
 }
 
 TEST_F(TrainerTest, FailedItemsAreRetestedUntilNoneFailsAndOnlyTheFullPassIsRecorded) {
-  std::string items;
-  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"})
-    items += Item(root, "a");
-  DocumentParts parts;
-  parts.libs = Library("笔画", 0, items);
-  StartLearning(parts);
+  StartLearning(TenRoots());
   trainer->TimerClockTimer();
   trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(trainer->Pass().Items().PassLength(), 20);
@@ -201,12 +206,7 @@ int ReportFigure(const std::string& utf8Report, const std::string& label) {
 }
 
 TEST_F(TrainerTest, AHintedTestItemTurnsRedAtOnceAndIsRetested) {
-  std::string items;
-  for (const char* root : {"一", "丨", "丿", "丶", "乙", "十", "厂", "匚", "卜", "冂"})
-    items += Item(root, "a");
-  DocumentParts parts;
-  parts.libs = Library("笔画", 0, items);
-  StartLearning(parts);
+  StartLearning(TenRoots());
   trainer->FormKeyUp(vk::kReturn);
   ASSERT_EQ(trainer->Pass().Items().PassLength(), 20);
   const std::int32_t hinted = trainer->Pass().Items().PassOrder(0);
