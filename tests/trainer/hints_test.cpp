@@ -151,8 +151,8 @@ TEST_F(TrainerTest, AWordsHintShowsItsCodeCharacterByCharacter) {
       {"中华", 24, 1, "中 ji ＋ 华 nr → jinr"},  // the four-letter code of two
       {"格格", 24, 1, "格 fr ＋ 格 fr → frfr"},  // not the short code
       {"格国", 24, 1, ""},                       // 国 gives no "ja": not borne out
-      {"格", 24, 1, ""},
-      {"格式", 19, 1, ""},  // a unit with codes of its own
+      {"式", 24, 1, ""},                         // one character, though it has a four-letter code
+      {"格式", 19, 1, ""},                       // a unit with codes of its own
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
