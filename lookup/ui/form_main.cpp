@@ -166,6 +166,7 @@ void TFormMain::FinishStart() {
   connect(hotKeys_.get(), &GlobalHotKeys::Refused, this, &TFormMain::ShowMenuState);
   // A key that another program holds leaves codepeek without its hot key, silently.
   hotKeys_->Register(kHotKeyId, HotKey{kKeyL, kHotKeyCtrl | kHotKeyAlt | kHotKeyShift});
+  ShowMenuState();
 }
 
 TFormMain::~TFormMain() { settings_.WriteBackAtExit(); }

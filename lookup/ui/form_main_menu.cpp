@@ -12,6 +12,7 @@
 #include "platform/global_hot_keys.h"
 #include "platform/qt_text.h"
 #include "platform/taskbar_button.h"
+#include "platform/wayland_session.h"
 
 namespace zm {
 namespace {
@@ -73,7 +74,13 @@ void TFormMain::CreateTrayIcon() {
 
 void TFormMain::ShowMenuState() {
   // Where the desktop binds the key (the portal), the item names the key it chose.
-  const QString bound = hotKeys_ ? hotKeys_->BoundTrigger(kHotKeyId) : QString();
+  QString bound = hotKeys_ ? hotKeys_->BoundTrigger(kHotKeyId) : QString();
+  // A Wayland desktop that binds no keys for programs: the user binds the toggle command.
+  if (hotKeys_ && !hotKeys_->IsSystemWide() && IsWaylandSession()) {
+    bound = QStringLiteral("无全局热键");
+    N1->setToolTip(QStringLiteral("请在桌面的键盘设置里把命令 codepeek --toggle 绑定到一个键"));
+    PopupMenu1->setToolTipsVisible(true);
+  }
   N1->setText(FromCp936(menu_.showHideCaption(isVisible()), LineBreaks::kCrLfAsLf) +
               (bound.isEmpty() ? QString() : QLatin1Char('\t') + bound));
   N2->setChecked(menu_.stayOnTop());

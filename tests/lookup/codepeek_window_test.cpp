@@ -473,6 +473,19 @@ class CodepeekWindowTest : public QObject {
     QVERIFY(ReadWholeFile(folder.ini())->find(recorded) != std::string::npos);
   }
 
+  // In a Wayland session whose desktop binds no keys for programs, the item says so and its
+  // tip names the command to bind.
+  void withoutGlobalKeysTheMenuNamesTheToggleCommand() {
+    ProgramFolder folder;
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    Codepeek app(folder.path());
+    qunsetenv("XDG_SESSION_TYPE");
+    QAction* n1 = app.Item("N1");
+    QCOMPARE(n1->text(), QStringLiteral("隐藏查询窗口\t无全局热键"));
+    QVERIFY(n1->toolTip().contains(QStringLiteral("codepeek --toggle")));
+    QVERIFY(app.Find<QMenu>("PopupMenu1")->toolTipsVisible());
+  }
+
   void theMenuHasItsItemsInOrder() {
     ProgramFolder folder;
     Codepeek app(folder.path());

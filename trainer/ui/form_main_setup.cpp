@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "platform/wayland_session.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/hot_key_box.h"
 #include "trainer/ui/palette.h"
@@ -74,6 +75,14 @@ void TFormMain::BuildSettingsPanel() {
   };
   connect(hotKeys_.get(), &GlobalHotKeys::Bound, this, showBound);
   connect(hotKeys_.get(), &GlobalHotKeys::Refused, this, showBound);
+  // A Wayland desktop that binds no keys for programs: the learner binds the toggle command.
+  if (!hotKeys_->IsSystemWide() && IsWaylandSession()) {
+    QLabel* label = hotKeys->findChild<QLabel*>("LabelShowHide");
+    label->setText(QStringLiteral("桌面不提供全局热键"));
+    label->setToolTip(
+        QStringLiteral("请在桌面的键盘设置里把命令 rootdrill --toggle 绑定到一个键，"
+                       "用它显示或隐藏窗口。"));
+  }
   HotKey = new HotKeyBox(hotKeys);
   HotKey->setObjectName("HotKey");
   HotKey->setGeometry(12, 48, 150, 26);
