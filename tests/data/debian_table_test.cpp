@@ -4,6 +4,7 @@
 
 #include "common/code_table.h"
 #include "tests/support/test_support.h"
+#include "tools/zmdata/candidate_order.h"
 #include "tools/zmdata/code_table_builder.h"
 
 namespace zm::data {
@@ -96,6 +97,19 @@ TEST(CodeTableBuilder, KeysGb18030CannotEncodeAreLeftOutNotWrittenAsQuestionMark
   EXPECT_EQ(table.CodeOf(G("郑")), "ugy");
   EXPECT_EQ(table.CodeOf("?"), "qq");
   EXPECT_EQ(table.CodeOf("???"), std::nullopt);
+}
+
+TEST(CandidateOrder, EachCodeKeepsTheTablesOrderWhichOneLinePerTextCannot) {
+  // 墟 comes first in the table (under bik) but second under biku: one line per text puts it
+  // before 工业 for every code, the input method offers it after.
+  EXPECT_EQ(BuildCandidateOrderText(ParseDebianTable(
+                "[Data]\nbik 墟\nbiku 工业\nbiku 墟\nbiku 工业\n^ug 郑\nugy 郑\n")),
+            G("bik\t墟\r\nbiku\t工业\t墟\r\nugy\t郑\r\n"));
+  // A text GB18030 cannot encode (U+E82B as written, before the table's reading maps it) keeps
+  // its place as an empty field.
+  DebianTable table;
+  table.entries = {{"ciaa", "\uE82B"}, {"ciaa", "郑"}};
+  EXPECT_EQ(BuildCandidateOrderText(table), G("ciaa\t\t郑\r\n"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/atomic_file.h"
 #include "common/scrambler.h"
 #include "tools/tool_options.h"
+#include "tools/zmdata/candidate_order.h"
 #include "tools/zmdata/code_table_builder.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
@@ -154,6 +155,7 @@ void BuildDataSet(const Inputs& in) {
   const CodeTableText codes = BuildCodeTableText(table);
   WriteDataFile(state, out / "data" / "zmmb.en", codes.text);
   std::printf("zmdata: the code table has %zu keys\n", codes.keys);
+  WriteDataFile(state, out / "data" / "zmcand.en", BuildCandidateOrderText(table));
   if (!codes.skippedKeys.empty()) {
     std::string which;
     for (const std::string& key : codes.skippedKeys) which += " " + CodePoints(key);
