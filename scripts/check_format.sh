@@ -3,7 +3,7 @@
 # with the command that lays them out. Runs from any folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find bench common lookup platform tools trainer tests -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t files < <(find bench common lookup platform tools trainer typing tests -name '*.cpp' -o -name '*.h' | sort)
 unformatted=()
 for file in "${files[@]}"; do
   clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
