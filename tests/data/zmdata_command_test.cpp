@@ -57,8 +57,9 @@ TEST(ZmdataCommand, KeepsAnExistingUserDocumentAndWritesTheRest) {
   const ZmdataRun run = RunZmdata(ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, out.path());
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(zm::ReadWholeFile(out / "users" / "user0.dat"), "a learner's progress");
-  for (const char* file : {"data/zmmb.en", "data/zmcand.en", "data/zmcz.en", "help/help.txt",
-                           "help/unithelp.txt", "help/help_codepeek.txt", "images/keytable1.png"}) {
+  for (const char* file :
+       {"data/zmmb.en", "data/zmcand.en", "data/zmcz.en", "data/zmzp.en", "help/help.txt",
+        "help/unithelp.txt", "help/help_codepeek.txt", "images/keytable1.png"}) {
     EXPECT_TRUE(fs::exists(out / file)) << file;
   }
 }

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "common/atomic_file.h"
+#include "common/cp936_text.h"
 #include "common/scrambler.h"
 #include "tools/tool_options.h"
 #include "tools/zmdata/candidate_order.h"
@@ -87,6 +88,18 @@ void WritePlainFile(const fs::path& path, const std::string& bytes) {
 
 // The figures count the most frequent characters of GB2312 up to this rank.
 constexpr std::size_t kFrequentCharacters = 1000;
+// The typing window's 前500, 中500 and 后500 come from this many of the most frequent.
+constexpr std::size_t kTypingCharacters = 1500;
+
+// data/zmzp.en: the most frequent characters of GB2312 in the order the units rank them, one a
+// line (code page 936).
+std::string FrequentCharactersText(const std::vector<std::string>& ranked) {
+  std::string text;
+  for (std::size_t i = 0; i < std::min(ranked.size(), kTypingCharacters); ++i) {
+    text += zm::Utf8ToCp936(ranked[i]) + "\r\n";
+  }
+  return text;
+}
 
 std::vector<std::string> RankedGb2312(const TableIndex& index, const EssayFrequency& frequency) {
   std::vector<std::string> gb2312;
@@ -165,6 +178,7 @@ void BuildDataSet(const Inputs& in) {
         codes.skippedKeys.size(), which.c_str());
   }
   WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
+  WriteDataFile(state, out / "data" / "zmzp.en", FrequentCharactersText(ranked));
   const std::vector<std::string> frequent(
       ranked.begin(), ranked.begin() + std::min(ranked.size(), kFrequentCharacters));
   std::printf("zmdata: %s",
