@@ -43,6 +43,7 @@ inline constexpr int kF2 = 113;
 inline constexpr int kF3 = 114;
 inline constexpr int kF4 = 115;
 inline constexpr int kF5 = 116;
+inline constexpr int kF6 = 117;
 inline constexpr int kF7 = 118;
 inline constexpr int kF9 = 120;
 inline constexpr int kNumLock = 144;

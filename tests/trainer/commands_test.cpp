@@ -50,6 +50,12 @@ TEST_F(CommandTest, CommandsAreRecognisedInAnyCaseAndWithBlanksAfterThem) {
   trainer->AboutBoxClosed();
   EXPECT_TRUE(trainer->View().MainWindowEnabled);
 
+  Command(":typing");
+  EXPECT_EQ(host.typingWindowOpenings, 1);
+  trainer->FormKeyUp(vk::kF6);
+  EXPECT_EQ(host.typingWindowOpenings, 2);
+  EXPECT_EQ(trainer->View().EditInput, "");
+
   Command(":nothing");
   EXPECT_EQ(trainer->View().EditInput, "") << "any other text after a colon is cleared";
   EXPECT_EQ(trainer->Pass().Mode(), PassMode::Training);

@@ -44,6 +44,7 @@ class RecordingHost : public TrainerHost {
     ++answerSaves;
   }
   void ShowProgressPage() override { ++progressPageOpenings; }
+  void ShowTypingWindow() override { ++typingWindowOpenings; }
 
   // The test pane breaks its text after every testLineBytes bytes; 0 keeps it on one line.
   TestPaneLayout MeasureTestPane(std::string_view text, std::int32_t caret) override {
@@ -69,6 +70,7 @@ class RecordingHost : public TrainerHost {
   std::vector<progress::Answer> answers;  // judged since the last save, in order
   int answerSaves = 0;
   int progressPageOpenings = 0;
+  int typingWindowOpenings = 0;
 };
 
 class FixedClock : public TrainerClock {

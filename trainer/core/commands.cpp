@@ -78,6 +78,8 @@ void Trainer::RunCommand(std::string_view inputText) {
       TellOnPromptLine(view, (written ? Texts().DocumentWrittenTo : Texts().DocumentNotWrittenTo) +
                                  PathText(file));
     }
+  } else if (command == ":TYPING") {
+    host_.ShowTypingWindow();
   } else if (command == ":SHOWVERSIONINFO") {
     view.MainWindowEnabled = false;
     host_.ShowAboutBox();

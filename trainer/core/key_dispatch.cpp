@@ -71,6 +71,9 @@ void Trainer::FormKeyUp(std::int32_t key) {
     case vk::kF5:
       CycleWindowLayout();
       break;
+    case vk::kF6:
+      host_.ShowTypingWindow();
+      break;
     case vk::kF7:
       host_.ShowProgressPage();
       break;

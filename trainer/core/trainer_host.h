@@ -62,6 +62,8 @@ class TrainerHost {
   virtual void AnswerJudged(const progress::Answer& /*answer*/) {}
   virtual void SaveAnswers() {}
   virtual void ShowProgressPage() {}
+  // The typing window (F6, ":TYPING"), not modal; a host without one does nothing.
+  virtual void ShowTypingWindow() {}
 
   // Lays out the test text (code page 936) as the test pane shows it and tells where the byte
   // position `caret` lies. A host without a test pane shows it all on one line.
