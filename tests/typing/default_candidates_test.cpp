@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/atomic_file.h"
 #include "common/cp936_text.h"
-#include "common/text_lines.h"
+#include "tools/zmdata/debian_table.h"
 #include "typing/core/candidate_table.h"
 
 namespace zm::typing {
@@ -18,21 +17,11 @@ TEST(DefaultCandidates, EveryCodeOffersItsCandidatesInTheTablesOrder) {
   ScramblerState state;
   CandidateTable table;
   ASSERT_TRUE(table.Load(state, ZM_PROGRAM_DIR));
-  const std::optional<std::string> debian = ReadWholeFile(ZM_DEBIAN_TABLE_TEXT);
-  ASSERT_TRUE(debian.has_value());
   std::map<std::string, std::vector<std::string>> listed;
-  bool inData = false;
-  ForEachLine(*debian, [&](std::string_view line) {
-    if (!inData) {
-      inData = line == "[Data]";
-      return;
-    }
-    if (line.empty() || line.front() == '^') return;
-    const std::size_t space = line.find(' ');
-    std::vector<std::string>& items = listed[std::string(line.substr(0, space))];
-    const std::string item(line.substr(space + 1));
-    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
-  });
+  for (const data::DebianEntry& e : data::ReadDebianTable(ZM_DEBIAN_TABLE_TEXT).entries) {
+    std::vector<std::string>& items = listed[e.code];
+    if (std::find(items.begin(), items.end(), e.text) == items.end()) items.push_back(e.text);
+  }
   ASSERT_GT(listed.size(), 80000u);
   std::size_t differing = 0;
   for (const auto& [code, items] : listed) {

@@ -2,6 +2,8 @@
 """zmcode --ideal held against a segmentation written apart from it, from Debian's table as
 mb2txt prints it: the same text must come out at the fewest keys this script finds, every line
 must be a real way of typing its item, and the last line must count what the script counts.
+The 80 characters the table keeps in GBK's user area are left as written: no text here holds
+them.
 usage: ideal_witness.py ZMCODE ZHENGMA_TXT TEXT_FILE"""
 import subprocess
 import sys

@@ -33,6 +33,10 @@ class QTabWidget;
 class QTextEdit;
 class QTimer;
 
+namespace zm::typing {
+class TypingWindow;
+}
+
 namespace zm::trainer {
 
 class HistoryChart;
@@ -79,6 +83,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void ShowAboutBox() override;
   void AnswerJudged(const progress::Answer& answer) override;
   void SaveAnswers() override;
+  void ShowTypingWindow() override;
 
   // The help window and the About box, made after this window; each hands the main window
   // back when the learner closes it.
@@ -161,7 +166,8 @@ class TFormMain : public QWidget, public TrainerHost {
   void EditInputChange(const QString& text);
   void ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event);
 
-  std::filesystem::path dataFolder_;  // the pictures
+  std::filesystem::path dataFolder_;     // the pictures
+  std::filesystem::path learnerFolder_;  // where the typing runs are kept
   QWidget* launcher_;
   SystemClock clock_;
   SeededRandom random_;
@@ -192,6 +198,7 @@ class TFormMain : public QWidget, public TrainerHost {
   TAboutBox* aboutBox_ = nullptr;
   bool ending_ = false;      // saved for good: the windows close without saving again
   bool unattended_ = false;  // nobody may answer a message box: messages go to standard error
+  std::unique_ptr<typing::TypingWindow> typingWindow_;  // made when first opened
 
  public:
   // Controls, by their designed names.

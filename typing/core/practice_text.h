@@ -16,8 +16,10 @@ class PracticeText {
  public:
   PracticeText() = default;
   // Drops whitespace, and the characters that neither the table nor a key of their own covers;
-  // those are counted apart (Uncoded) and a few of them kept to be named.
-  PracticeText(const CandidateTable& table, std::string_view bytes);
+  // those are counted apart (Uncoded) and a few of them kept to be named. Stops after
+  // `maxChars` characters, and says so (Truncated).
+  PracticeText(const CandidateTable& table, std::string_view bytes,
+               std::size_t maxChars = static_cast<std::size_t>(-1));
 
   std::size_t Size() const { return starts_.size() - 1; }
   bool Empty() const { return Size() == 0; }
@@ -29,6 +31,7 @@ class PracticeText {
   const std::string& Bytes() const { return bytes_; }
 
   std::size_t Uncoded() const { return uncoded_; }
+  bool Truncated() const { return truncated_; }
   // Up to a handful of the distinct uncoded characters, in the order met.
   const std::vector<std::string>& UncodedExamples() const { return uncodedExamples_; }
 
@@ -37,6 +40,7 @@ class PracticeText {
   std::vector<std::uint32_t> starts_{
       0};  // starts_[i] is where character i begins; one past the end last
   std::size_t uncoded_ = 0;
+  bool truncated_ = false;
   std::vector<std::string> uncodedExamples_;
 };
 

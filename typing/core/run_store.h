@@ -1,0 +1,46 @@
+#pragma once
+// The finished runs, kept in the learner's folder (users/typing_runs.tsv): one line per run with
+// the counts the figures come from, the same columns as the progress store's typing_runs, so
+// that they can move there. Every write replaces the file atomically; a line the reader cannot
+// take is kept as it is and only left out of what is read.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "typing/core/typing_run.h"
+
+namespace zm::typing {
+
+struct RunRecord {
+  std::string at;                // local time 'yyyy-MM-ddTHH:mm:ss.zzz'
+  std::string textName;          // UTF-8, without TAB or line breaks
+  std::uint64_t characters = 0;  // committed right
+  std::uint64_t typedCharacters = 0;
+  std::uint64_t keys = 0;
+  std::int64_t ms = 0;
+  std::uint64_t backspaces = 0;
+  std::uint64_t retyped = 0;
+  std::uint64_t wrong = 0;
+  std::uint64_t extraCandidates = 0;
+  std::uint64_t wordCharacters = 0;
+  std::uint64_t idealKeys = 0;
+  bool estimated = false;
+
+  double Speed() const;          // 字/分
+  double KeysPerSecond() const;  // 击键
+  double CodeLength() const;     // 码长
+};
+
+RunRecord RecordOfRun(const TypingRun& run, const std::string& at, std::int64_t nowMs);
+
+std::filesystem::path RunsFile(const std::filesystem::path& learnerFolder);
+
+// Adds a run at the end; false (the file as it was) when the file exists but cannot be read or
+// the new one cannot be written.
+bool AppendRun(const std::filesystem::path& file, const RunRecord& run);
+// The runs in the order they were kept; none when there is no file.
+std::vector<RunRecord> ReadRuns(const std::filesystem::path& file);
+
+}  // namespace zm::typing
