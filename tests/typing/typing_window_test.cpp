@@ -30,7 +30,7 @@ namespace zm::typing {
 namespace {
 
 struct Window {
-  Window() : window(ZM_PROGRAM_DIR, learner.path(), &decomps) {
+  Window() : window(ZM_PROGRAM_DIR, runs, &decomps) {
     ScramblerState state;
     decomps.LoadDecompTable(state, ZM_PROGRAM_DIR);
     window.Open();
@@ -56,6 +56,7 @@ struct Window {
   }
 
   zm::test::TempDir learner;
+  RunFile runs{RunsFile(learner.path())};
   DecompTable decomps;
   TypingWindow window;
 };

@@ -18,13 +18,13 @@
 #include "platform/window_drag.h"
 #include "trainer/ui/about_box.h"
 #include "trainer/ui/form_help.h"
+#include "trainer/ui/progress_typing_runs.h"
 #include "typing/ui/typing_window.h"
 
 namespace zm::trainer {
 
 TFormMain::TFormMain(ProgramFolders folders, QWidget* launcher)
     : dataFolder_(folders.data),
-      learnerFolder_(folders.learner),
       launcher_(launcher),
       random_(RandomSeededFromClock()),
       hotKeys_(GlobalHotKeys::Create(QStringLiteral("org.qinghe.rootdrill"),

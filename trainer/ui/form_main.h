@@ -40,6 +40,7 @@ class TypingWindow;
 namespace zm::trainer {
 
 class HistoryChart;
+class ProgressTypingRuns;
 class HotKeyBox;
 class TAboutBox;
 class TFormHelp;
@@ -166,8 +167,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void EditInputChange(const QString& text);
   void ImageBackgroundMouseDown(QWidget* pressed, QMouseEvent* event);
 
-  std::filesystem::path dataFolder_;     // the pictures
-  std::filesystem::path learnerFolder_;  // where the typing runs are kept
+  std::filesystem::path dataFolder_;  // the pictures
   QWidget* launcher_;
   SystemClock clock_;
   SeededRandom random_;
@@ -198,6 +198,7 @@ class TFormMain : public QWidget, public TrainerHost {
   TAboutBox* aboutBox_ = nullptr;
   bool ending_ = false;      // saved for good: the windows close without saving again
   bool unattended_ = false;  // nobody may answer a message box: messages go to standard error
+  std::unique_ptr<ProgressTypingRuns> typingRuns_;      // the typing window's runs, in progress_
   std::unique_ptr<typing::TypingWindow> typingWindow_;  // made when first opened
 
  public:

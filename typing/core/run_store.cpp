@@ -126,4 +126,8 @@ std::vector<RunRecord> ReadRuns(const std::filesystem::path& file) {
   return runs;
 }
 
+bool RunFile::Keep(const RunRecord& run) { return AppendRun(file_, run); }
+
+std::vector<RunRecord> RunFile::Runs() { return ReadRuns(file_); }
+
 }  // namespace zm::typing

@@ -1,8 +1,9 @@
 #pragma once
-// The finished runs, kept in the learner's folder (users/typing_runs.tsv): one line per run with
-// the counts the figures come from, the same columns as the progress store's typing_runs, so
-// that they can move there. Every write replaces the file atomically; a line the reader cannot
-// take is kept as it is and only left out of what is read.
+// Where the finished runs are kept: in the trainer, the learner's progress store; without one (a
+// window on its own, as the tests make it), a file in the learner's folder
+// (users/typing_runs.tsv), one line per run with the progress store's typing_runs columns. Every
+// write of the file replaces it atomically; a line the reader cannot take is kept as it is and
+// only left out of what is read.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,27 @@ struct RunRecord {
 };
 
 RunRecord RecordOfRun(const TypingRun& run, const std::string& at, std::int64_t nowMs);
+
+class RunKeeper {
+ public:
+  virtual ~RunKeeper() = default;
+  // False when the run could not be kept; Where() then names the place, for the learner.
+  virtual bool Keep(const RunRecord& run) = 0;
+  // The runs kept, oldest first.
+  virtual std::vector<RunRecord> Runs() = 0;
+  virtual std::string Where() const = 0;
+};
+
+class RunFile : public RunKeeper {
+ public:
+  explicit RunFile(std::filesystem::path file) : file_(std::move(file)) {}
+  bool Keep(const RunRecord& run) override;
+  std::vector<RunRecord> Runs() override;
+  std::string Where() const override { return file_.string(); }
+
+ private:
+  std::filesystem::path file_;
+};
 
 std::filesystem::path RunsFile(const std::filesystem::path& learnerFolder);
 

@@ -53,11 +53,11 @@ QString Figure(double v) { return QString::number(v, 'f', 2); }
 
 }  // namespace
 
-TypingWindow::TypingWindow(std::filesystem::path dataFolder, std::filesystem::path learnerFolder,
+TypingWindow::TypingWindow(std::filesystem::path dataFolder, RunKeeper& runs,
                            const DecompTable* decomps, QWidget* parent)
     : QWidget(parent, Qt::Window),
       dataFolder_(std::move(dataFolder)),
-      learnerFolder_(std::move(learnerFolder)),
+      runs_(&runs),
       decomps_(decomps),
       nextFortune_(FortuneTexts::Books().size(), 0) {
   setObjectName("TFormTyping");
@@ -522,8 +522,8 @@ void TypingWindow::FinishRun() {
   const std::string at = QDateTime::currentDateTime()
                              .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
                              .toStdString();
-  if (!AppendRun(RunsFile(learnerFolder_), RecordOfRun(run, at, NowMs()))) {
-    ShowMessage("这次成绩没能保存到 " + RunsFile(learnerFolder_).string() + "。");
+  if (!runs_->Keep(RecordOfRun(run, at, NowMs()))) {
+    ShowMessage("这次成绩没能保存到 " + runs_->Where() + "。");
   }
   RenderResult();
 }
@@ -569,7 +569,7 @@ void TypingWindow::RenderResult() {
 }
 
 void TypingWindow::RenderChart() {
-  const std::vector<RunRecord> runs = ReadRuns(RunsFile(learnerFolder_));
+  const std::vector<RunRecord> runs = runs_->Runs();
   auto* chart = new QChart;
   chart->setTitle(QStringLiteral("历次跟打"));
   auto* speed = new QLineSeries(chart);

@@ -15,6 +15,7 @@
 
 #include "common/decomp_table.h"
 #include "typing/core/candidate_table.h"
+#include "typing/core/run_store.h"
 #include "typing/core/text_source.h"
 #include "typing/core/typing_session.h"
 
@@ -35,9 +36,10 @@ class TypingWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `decomps` may be none: the slow characters then show without their roots.
-  TypingWindow(std::filesystem::path dataFolder, std::filesystem::path learnerFolder,
-               const DecompTable* decomps, QWidget* parent = nullptr);
+  // `decomps` may be none: the slow characters then show without their roots. `runs` keeps the
+  // finished runs and outlives the window.
+  TypingWindow(std::filesystem::path dataFolder, RunKeeper& runs, const DecompTable* decomps,
+               QWidget* parent = nullptr);
   ~TypingWindow() override;
 
   // Shows the window, loading the candidate table the first time.
@@ -78,7 +80,7 @@ class TypingWindow : public QWidget {
   std::int64_t NowMs() const { return clock_.elapsed(); }
 
   std::filesystem::path dataFolder_;
-  std::filesystem::path learnerFolder_;
+  RunKeeper* runs_;
   const DecompTable* decomps_;
   CandidateTable table_;
   FrequencyGroups frequency_;
