@@ -175,6 +175,25 @@ class TypingWindowTest : public QObject {
     QVERIFY(w.window.LabelHints->text().isEmpty());
   }
 
+  void TheDesktopsInputMethodIsJudgedAlikeWithItsKeysEstimated() {
+    Window w;
+    w.Paste(QStringLiteral("郑码学习"));
+    w.window.ComboInputMethod->setCurrentIndex(1);
+    QVERIFY(w.window.EditOutsideInput->isVisibleTo(&w.window));
+    QVERIFY(!w.window.EditInput->isVisibleTo(&w.window));
+    QVERIFY(w.window.LabelEstimates->isVisibleTo(&w.window));
+    // What the input method commits arrives as the line edit's text; 演 in place of 学 is wrong.
+    w.window.EditOutsideInput->insert(QStringLiteral("郑码"));
+    QCOMPARE(w.ColourAt(1), QColor("#1B7F1B"));
+    w.window.EditOutsideInput->insert(QStringLiteral("演习"));
+    QVERIFY(w.window.Session().Run().Finished());
+    QVERIFY(w.window.Session().Run().Estimated());
+    // 郑码 uggx (4), 演习 vwyt2 (5): the keys the table's cheapest way takes for what came.
+    QCOMPARE(w.window.Session().Run().Counts().keys, std::uint64_t{9});
+    QVERIFY(w.window.LabelFigures->text().contains(QStringLiteral("击键 ≈")));
+    QVERIFY(w.window.LabelResult->text().contains(QStringLiteral("错字1")));
+  }
+
   void TheTrainerOpensItWithF6AndTheCommand() {
     trainer::WindowProgram p(
         "<?xml version=\"1.0\"?><User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" "
