@@ -17,6 +17,13 @@ char SelectionKeyOfPlace(std::size_t codeLength, int place, std::size_t count) {
   return static_cast<char>('0' + place % 10);
 }
 
+std::string CodeWithSelection(std::string_view code, char selection) {
+  std::string out(code);
+  if (selection == ' ') out += '_';
+  if (selection >= '0' && selection <= '9') out += selection;
+  return out;
+}
+
 bool CandidateTable::Load(ScramblerState& state, const std::filesystem::path& programFolder) {
   std::optional<std::string> text = ReadScrambled(state, programFolder / "data" / "zmcand.en");
   LoadFromText(text.value_or(std::string()));

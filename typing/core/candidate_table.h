@@ -37,6 +37,9 @@ int KeysOfPlace(std::size_t codeLength, int place, std::size_t count);
 // commits alone.
 char SelectionKeyOfPlace(std::size_t codeLength, int place, std::size_t count);
 
+// The code as the learner reads it: the letters and the selection key, '_' for space.
+std::string CodeWithSelection(std::string_view code, char selection);
+
 class CandidateTable {
  public:
   // Loads programFolder/data/zmcand.en; false (and an empty table) when it cannot be read.

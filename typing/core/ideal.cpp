@@ -20,10 +20,7 @@ std::string_view KeyText(char key) {
 }  // namespace
 
 std::string CodeWithSelection(const IdealItem& item) {
-  std::string out(item.code);
-  if (item.selection == ' ') out += '_';
-  if (item.selection >= '0' && item.selection <= '9') out += item.selection;
-  return out;
+  return CodeWithSelection(item.code, item.selection);
 }
 
 Ideal::Ideal(const CandidateTable& table, const PracticeText& text)

@@ -62,9 +62,7 @@ std::vector<CharReport> SlowAndWrong(const TypingRun& run, const CandidateTable&
     if (const char key = KeyOfCharacter(c); key != 0 && table.CheapestCode(c) == nullptr) {
       r.code = std::string(1, key);
     } else if (const ItemCode* way = table.CheapestCode(c)) {
-      r.code = std::string(way->code);
-      if (way->selection == ' ') r.code += '_';
-      if (way->selection >= '0' && way->selection <= '9') r.code += way->selection;
+      r.code = CodeWithSelection(way->code, way->selection);
     }
     if (decomps != nullptr) {
       if (const DecompEntry* e = decomps->DecompOf(c)) r.roots = std::string(e->roots);
