@@ -1,5 +1,6 @@
 #include "lookup/ui/code_box_lines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,8 +17,8 @@ namespace {
 
 // The first position of the first line that reaches below `foot`.
 std::optional<int> FirstLineBelow(QTextDocument& document, qreal foot) {
-  document.size();  // lays the whole text out
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    document.documentLayout()->blockBoundingRect(block);  // lays the block out, if it is not
     const QTextLayout* layout = block.layout();
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
@@ -37,8 +38,14 @@ bool OnlyBlanksFrom(QTextDocument& document, int position) {
 
 }  // namespace
 
-int BoxWidthForLongestLine(const QTextEdit& box) {
+int BoxWidthForLongestLine(const QTextEdit& box, bool firstLineOnly) {
   const std::unique_ptr<QTextDocument> unwrapped(box.document()->clone());
+  if (firstLineOnly && unwrapped->blockCount() > 1) {
+    QTextCursor rest(unwrapped.get());
+    rest.setPosition(unwrapped->firstBlock().length() - 1);
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    rest.removeSelectedText();
+  }
   unwrapped->setTextWidth(-1);
   // A pixel more on either side, so that the last letter does not touch the frame.
   constexpr int kBreathingSpace = 2;
@@ -69,6 +76,13 @@ bool KeepWholeLines(QTextEdit& box) {
     --keep;
     if (keep > 0 && document.characterAt(keep).isLowSurrogate()) --keep;
   }
+}
+
+QString WholeTextToolTip(const QString& text) {
+  // The root face first: it holds nothing but roots, which the other faces lack or draw as
+  // something else.
+  return QStringLiteral("<p style=\"white-space:pre; font-family:'%1','%2'\">%3</p>")
+      .arg(kRootFace, kSongFace, text.toHtmlEscaped());
 }
 
 }  // namespace zm

@@ -108,6 +108,9 @@ TFormMain::TFormMain(const std::filesystem::path& programFolder,
   setObjectName(QStringLiteral("TFormMain"));
   setWindowTitle(QStringLiteral("青禾学苑 编码查询"));
   setFont(SongFont(16));
+  // The strip is seldom the active window (the monitor watches copies made in others), yet the
+  // code box's tooltip holds what it had to cut.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kInactiveCaptionGradient);
@@ -306,10 +309,11 @@ void TFormMain::ShowCodeBox(const CodeBox& box, int leastWidth) {
   alignment.setAlignment(box.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter);
   cursor.mergeBlockFormat(alignment);
   ApplyRootFont(*RichEditBm);
-  const int longestLine = BoxWidthForLongestLine(*RichEditBm) + windowWidth_ - RichEditBm->width();
+  const int longestLine =
+      BoxWidthForLongestLine(*RichEditBm, menu_.monitor()) + windowWidth_ - RichEditBm->width();
   SetStripWidth(std::clamp(longestLine, leastWidth, kWidestStrip));
   // What had to be cut is there in full when the pointer rests on the box.
-  RichEditBm->setToolTip(KeepWholeLines(*RichEditBm) ? text : QString());
+  RichEditBm->setToolTip(KeepWholeLines(*RichEditBm) ? WholeTextToolTip(text) : QString());
 }
 
 void TFormMain::SetStripWidth(int width) {

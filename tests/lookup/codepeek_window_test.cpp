@@ -116,6 +116,19 @@ QStringList CutLines(QTextEdit* box) {
   return cut;
 }
 
+// A rich-text tooltip as it shows: its text, and the faces asked for its first letter.
+struct ToolTip {
+  QString text;
+  QStringList faces;
+};
+ToolTip ShownToolTip(QTextEdit* box) {
+  QTextDocument shown;
+  shown.setHtml(box->toolTip());
+  QTextCursor cursor(&shown);
+  cursor.setPosition(1);
+  return {shown.toPlainText(), cursor.charFormat().fontFamilies().toStringList()};
+}
+
 QString FaceAt(QTextDocument* document, int position) {
   QTextCursor cursor(document);
   cursor.setPosition(position + 1);
@@ -322,6 +335,9 @@ class CodepeekWindowTest : public QObject {
         {QStringLiteral("学"), false, QString(), 260},
         // Two lines in the one-line strip: the second is not half shown.
         {QStringLiteral("郑码 学"), true, QStringLiteral("郑码：uggx\n学：uoa\n"), 225},
+        // The strip does not widen for a line it does not show.
+        {QStringLiteral("郑码 通"), true, QStringLiteral("郑码：uggx\n通：wxl xlw wxld xslw\n"),
+         225},
         // The sixteen lines joined: wrapped in the widest strip, cut where the box ends.
         {sixteen, false, joined, 450},
         {sixteen, true, joined, 450},
@@ -352,7 +368,10 @@ class CodepeekWindowTest : public QObject {
       }
       if (box->toPlainText().endsWith(QStringLiteral("…"))) {
         QVERIFY(joinedView || c.monitor);
-        QCOMPARE(box->toolTip(), c.answer);
+        const ToolTip tip = ShownToolTip(box);
+        QCOMPARE(tip.text, c.answer.trimmed());
+        // Its codes in the box's faces, not in the tooltips' own, whose l and I are alike.
+        QCOMPARE(tip.faces, QStringList({kRootFace, kSongFace}));
         QVERIFY(c.answer.startsWith(box->toPlainText().chopped(1)));
       } else {
         QCOMPARE(box->toPlainText(), c.answer.isEmpty() ? box->toPlainText() : c.answer);
