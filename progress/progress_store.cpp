@@ -38,7 +38,7 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 }
 
 std::string NotReadable(const std::filesystem::path& file, const std::string& why) {
-  return "学习记录 " + file.string() + " 无法读取，也无法改名留存（" + why +
+  return "作答记录 " + file.string() + " 无法读取，也无法改名留存（" + why +
          "）；在它能被改名或移走之前，作答不会记下。";
 }
 
@@ -76,7 +76,7 @@ void ProgressStore::OpenOrThrow() {
   if (db_->IntegerOf("PRAGMA user_version") > kSchemaVersion) {
     db_.reset();
     state_ = StoreState::NewerStore;
-    message_ = "学习记录 " + file_.string() +
+    message_ = "作答记录 " + file_.string() +
                " 由更新的版本写成，这个版本不改动它；本次练习的作答不会记下。";
     return;
   }
@@ -108,8 +108,8 @@ std::string ProgressStore::MoveAsideAndStartAfresh() {
     db_.reset();
     state_ = StoreState::Unavailable;
   }
-  return "学习记录 " + file_.string() + " 无法读取，已改名为 " + aside.string() +
-         " 留存；新的学习记录从现在开始。学习进度文件没有改动。";
+  return "作答记录 " + file_.string() + " 无法读取，已改名为 " + aside.string() +
+         " 留存；新的作答记录从现在开始。学习记录文件 user0.dat 没有改动。";
 }
 
 std::string ProgressStore::TakeMessage() { return std::exchange(message_, {}); }

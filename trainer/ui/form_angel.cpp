@@ -10,7 +10,7 @@ TFormAngel::TFormAngel(TFormMain& main, CodeTable& table, DecompTable& decomposi
   // A missing table leaves it empty: words then have no code to drill, and nothing else fails.
   ScramblerState scrambler;
   table.LoadCodeTable(scrambler, dataFolder);
-  main.Core().SetCodeTable(&table);
+  main.SetCodeTable(table);
   // Likewise: without it no answer is traced back to the roots of its characters.
   decomposition.LoadDecompTable(scrambler, dataFolder);
   main.SetDecompTable(decomposition);

@@ -18,6 +18,7 @@
 #include "platform/window_drag.h"
 #include "trainer/ui/about_box.h"
 #include "trainer/ui/form_help.h"
+#include "trainer/ui/form_progress.h"
 #include "trainer/ui/progress_typing_runs.h"
 #include "typing/ui/typing_window.h"
 

@@ -44,6 +44,7 @@ class ProgressTypingRuns;
 class HotKeyBox;
 class TAboutBox;
 class TFormHelp;
+class TFormProgress;
 
 class TFormMain : public QWidget, public TrainerHost {
   Q_OBJECT
@@ -55,9 +56,16 @@ class TFormMain : public QWidget, public TrainerHost {
   ~TFormMain() override;
 
   Trainer& Core() { return *core_; }
-  // The decomposition table, which main() owns; empty until the dictionary holder loads it.
+  // The code and decomposition tables, which main() owns; empty until the dictionary holder
+  // loads them.
+  void SetCodeTable(const CodeTable& table) {
+    codes_ = &table;
+    core_->SetCodeTable(&table);
+  }
   void SetDecompTable(const DecompTable& table) { decomposition_ = &table; }
   const DecompTable& Decomposition() const { return *decomposition_; }
+  // The learner's progress store, which every judged answer goes to.
+  progress::ProgressStore& Progress() { return progress_; }
 
   // Runs a core operation as an event handler does: an error it raises is shown in a message
   // box and ends the handler, and the window shows the outcome either way.
@@ -85,6 +93,7 @@ class TFormMain : public QWidget, public TrainerHost {
   void AnswerJudged(const progress::Answer& answer) override;
   void SaveAnswers() override;
   void ShowTypingWindow() override;
+  void ShowProgressPage() override;
 
   // The help window and the About box, made after this window; each hands the main window
   // back when the learner closes it.
@@ -174,9 +183,12 @@ class TFormMain : public QWidget, public TrainerHost {
   std::unique_ptr<GlobalHotKeys> hotKeys_;
   progress::ProgressStore progress_;  // outlives the core, whose last save writes to it
   std::unique_ptr<Trainer> core_;
+  const CodeTable emptyCodes_;
+  const CodeTable* codes_ = &emptyCodes_;
   const DecompTable emptyDecomposition_;
   const DecompTable* decomposition_ = &emptyDecomposition_;
-  QMetaObject::Connection focusWatch_;  // tells the core where the focus went
+  std::unique_ptr<TFormProgress> progressPage_;  // made at its first opening
+  QMetaObject::Connection focusWatch_;           // tells the core where the focus went
   bool focusWanted_ = false;
   std::set<int> pressedKeys_;  // Qt keys pressed in this window and not yet released
   // What the rich panes show now, so that a rendering rebuilds their text only on a change.
