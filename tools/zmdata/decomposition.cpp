@@ -84,28 +84,19 @@ CodeFit FitOf(const Split& split, const std::vector<std::string>& fullCodes,
     code = *full;
     return CodeFit::kFullCode;
   }
-  const std::vector<std::string> readings = CodesFromRootCodes(CodesOfSplit(split));
+  code = CodeFromRootCodes(CodesOfSplit(split));
   for (const std::vector<std::string>* codes : {&fullCodes, &allCodes}) {
-    for (const std::string& reading : readings) {
-      if (reading.size() < 3 || std::find(codes->begin(), codes->end(), reading) == codes->end())
-        continue;
-      code = reading;
+    if (code.size() >= 3 && std::find(codes->begin(), codes->end(), code) != codes->end())
       return CodeFit::kFullCode;
-    }
   }
-  code = readings.front();
-  // A two-letter code is extended only for a character that has no four-letter code at all:
-  // 林 ffvv is not 木木一 because ffa begins with its short code ff. Nor is a code the short
-  // form of a longer one the table lists: dwr is 擦's short code of dwrb, so dwrk contradicts it.
-  const bool hasFourLetters = std::any_of(allCodes.begin(), allCodes.end(),
-                                          [](const std::string& c) { return c.size() >= 4; });
+  // A code is extended only where the table lists none as long (定 wd, 包 ry): 拣's 扌东 dhko
+  // contradicts its dhyo rather than extending dhk, and 林 ffvv is not 木木一 through ff.
+  if (std::any_of(allCodes.begin(), allCodes.end(),
+                  [&](const std::string& c) { return c.size() >= code.size(); }))
+    return CodeFit::kNone;
   for (const std::string& shorter : allCodes) {
-    if (shorter.size() < (hasFourLetters ? 3u : 2u) || shorter.size() >= code.size()) continue;
-    if (code.compare(0, shorter.size(), shorter) != 0) continue;
-    const bool shortForm = std::any_of(allCodes.begin(), allCodes.end(), [&](const std::string& c) {
-      return c.size() > shorter.size() && c.compare(0, shorter.size(), shorter) == 0;
-    });
-    if (!shortForm) return CodeFit::kExtendsACode;
+    if (shorter.size() >= 2 && code.compare(0, shorter.size(), shorter) == 0)
+      return CodeFit::kExtendsACode;
   }
   return CodeFit::kNone;
 }

@@ -107,10 +107,8 @@ class StructureSearch {
   std::optional<Decomposition> Decide(const std::string& c) {
     const CharStructure& structure = *src_.unihan.Find(c);
     const std::vector<std::string> fullCodes = src_.index.FullCodes(c);
-    // By the roots text, so that equal splits count once; the rule's second reading of four
-    // roots or more counts only where the first finds nothing, so that it never makes a
-    // character found the first way ambiguous.
-    std::map<std::string, Match> matches, secondReadingMatches;
+    // By the roots text, so that equal splits count once.
+    std::map<std::string, Match> matches;
     for (const RadicalStrokes& rs : structure.radicals) {
       const auto candidates = remainders_.find(rs.residual);
       if (candidates == remainders_.end()) continue;
@@ -126,20 +124,12 @@ class StructureSearch {
             const std::vector<std::string>& tail = radicalFirst ? r.codes : formCodes;
             codes_.insert(codes_.end(), tail.begin(), tail.end());
             std::string code = CodeFromRootCodes(codes_);
-            bool secondReading = false;
-            if (std::find(fullCodes.begin(), fullCodes.end(), code) == fullCodes.end()) {
-              code = SecondCodeFromRootCodes(codes_);
-              if (code.empty() ||
-                  std::find(fullCodes.begin(), fullCodes.end(), code) == fullCodes.end())
-                continue;
-              secondReading = true;
-            }
+            if (std::find(fullCodes.begin(), fullCodes.end(), code) == fullCodes.end()) continue;
             Split split = radicalFirst ? *formSplit : *r.split;
             const Split& rest = radicalFirst ? *r.split : *formSplit;
             split.insert(split.end(), rest.begin(), rest.end());
             if (!src_.check.Accepts(c, split)) continue;
-            Match& m = (secondReading ? secondReadingMatches
-                                      : matches)[RootsText(Decomposition{split, code})];
+            Match& m = matches[RootsText(Decomposition{split, code})];
             m.split = std::move(split);
             m.code = code;
             const bool sound = SharesSound(structure, *r.structure);
@@ -149,7 +139,6 @@ class StructureSearch {
         }
       }
     }
-    if (matches.empty()) matches = std::move(secondReadingMatches);
     const Match* chosen = nullptr;
     if (matches.size() == 1) {
       if (matches.begin()->second.hasEvidence) chosen = &matches.begin()->second;

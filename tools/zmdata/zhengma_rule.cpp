@@ -15,24 +15,11 @@ std::string CodeFromRootCodes(const std::vector<std::string>& c) {
     code = c[0].size() > 1 ? c[0].substr(0, 2) + BigCode(c[1]) + BigCode(c[2])
                            : c[0] + BigCode(c[1]) + c[2].substr(0, 2);
   } else if (c.size() >= 4) {
-    code = BigCode(c[0]) + BigCode(c[1]) + BigCode(c[2]) + BigCode(c.back());
+    code = (c[0].size() > 1 ? c[0].substr(0, 2) : BigCode(c[0]) + BigCode(c[1])) +
+           BigCode(c[c.size() - 2]) + BigCode(c.back());
   }
   if (code.size() == 2) code += "vv";
   return code;
-}
-
-std::string SecondCodeFromRootCodes(const std::vector<std::string>& c) {
-  if (c.size() < 4) return {};
-  const std::string head = c[0].size() > 1 ? c[0].substr(0, 2) : BigCode(c[0]) + BigCode(c[1]);
-  std::string code = head + BigCode(c[c.size() - 2]) + BigCode(c.back());
-  return code == CodeFromRootCodes(c) ? std::string() : code;
-}
-
-std::vector<std::string> CodesFromRootCodes(const std::vector<std::string>& c) {
-  std::vector<std::string> codes{CodeFromRootCodes(c)};
-  if (std::string second = SecondCodeFromRootCodes(c); !second.empty())
-    codes.push_back(std::move(second));
-  return codes;
 }
 
 bool IsSingleRootCode(std::string_view rootCode, std::string_view code) {

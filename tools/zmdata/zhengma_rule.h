@@ -6,11 +6,11 @@
 //   two roots:            a1 b1 a2 b2   (all letters of both roots, at most four)
 //   three roots:          a1 b1 a2 a3 when the first root has a 小码, else a1 a2 a3 b3
 //                         (the first four of a1 b1 a2 a3 b3)
-//   four roots or more:   a1 a2 a3 an   (大码 of the first three and of the last root), or
-//                         a1 b1 a(n-1) an when the first root has a 小码, else a1 a2 a(n-1) an:
-//                         the table codes many characters the second way (稳 禾⺈彐心 mfxw,
-//                         炳 火一冂人 uolo, 踞 足尸十口 jiej, 缩 纟宀亻一白 zwan, 愕 忄口口二乚
-//                         ujbz) and others the first (容 宀八人口 wooj, 喜 士口丷一口 bjuj)
+//   four roots or more:   a1 b1 a(n-1) an when the first root has a 小码, else a1 a2 a(n-1) an
+//                         (the head of the character, then the 大码 of its last two roots:
+//                         得 彳日一寸 oiad, 稳 禾⺈彐心 mfxw, 缩 纟宀亻一白 zwan), which is how the
+//                         table codes them; "the first three roots and the last", which some
+//                         teach, gives a code of the table only where both read the same
 // a, b being a root's 大码 and 小码; a letter a root does not have is simply not there. A
 // result of only two letters is filled up with "vv". A character that is a single root is
 // typed as the root's code, filled up with "a" (木 f → fa, 亻 n → naaa).
@@ -23,12 +23,6 @@ namespace zm::data {
 
 // The full code of a character made of two or more roots with these codes.
 std::string CodeFromRootCodes(const std::vector<std::string>& rootCodes);
-
-// The second reading of four roots or more; empty for fewer roots or where it is the first.
-std::string SecondCodeFromRootCodes(const std::vector<std::string>& rootCodes);
-
-// Every full code the rule allows for these roots: the first reading, then the second.
-std::vector<std::string> CodesFromRootCodes(const std::vector<std::string>& rootCodes);
 
 // Whether `code` is how a character that is the single root `rootCode` is typed.
 bool IsSingleRootCode(std::string_view rootCode, std::string_view code);
