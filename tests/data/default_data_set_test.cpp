@@ -412,8 +412,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3646);
-  EXPECT_GE(level2, 2568);
+  EXPECT_GE(level1, 3656);
+  EXPECT_GE(level2, 2580);
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, SimplifiedChinese());
   std::vector<std::string> gb2312;
   for (const std::string& c : index_->Characters()) {
@@ -425,7 +425,7 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
   const int top =
       static_cast<int>(std::count_if(ranked.begin(), ranked.begin() + 1000,
                                      [&](const std::string& c) { return lines.count(c) != 0; }));
-  EXPECT_GE(top, 994);
+  EXPECT_GE(top, 997);
 }
 
 // Splits that once gave the table's code by coincidence, and splits a learner meets first.
