@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -122,7 +123,9 @@ class ProgressPageWindowTest : public QObject {
         "Used=\"1\"><I c=\"好\" m=\"zya\" t=\"BB8\"/><I c=\"妈\" m=\"zx\" t=\"BB8\"/></Lib>"
         "</Libs><Train LibName=\"常用字一\" TotalTime=\"0\" Grade=\"0\"/></User>");
     const DecompTable decomposition = SmallDecomposition();
+    const CodeTable codes = SmallCodes();
     p.main->SetDecompTable(decomposition);
+    p.main->SetCodeTable(codes);
     QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
     p.Type(p.Code() + " ");
     p.Key(Qt::Key_F7);
@@ -135,6 +138,15 @@ class ProgressPageWindowTest : public QObject {
     QVERIFY(shown->TableWeakRoots->rowCount() >= 2);
     QVERIFY(QFileInfo::exists(
         QString::fromStdString((p.dir.path() / "users" / "user0.progress.sqlite3").string())));
+
+    // 弱项训练 trains the frequent characters holding the weakest roots, as a unit of its own.
+    QVERIFY(!shown->ButtonTodayReview->isEnabled());  // nothing is due on the day answered
+    QVERIFY(shown->ButtonWeakTraining->isEnabled());
+    QTest::mouseClick(shown->ButtonWeakTraining, Qt::LeftButton);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("弱项训练"));
+    QVERIFY2(p.Item() == QStringLiteral("好") || p.Item() == QStringLiteral("妈"),
+             qPrintable(p.Item()));
   }
 };
 

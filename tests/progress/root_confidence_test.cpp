@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "common/cp936_text.h"
+#include "progress/pass_items.h"
 #include "progress/progress_store.h"
 #include "progress/store_settings.h"
 #include "tests/support/test_support.h"
@@ -136,6 +137,20 @@ TEST_F(RootConfidenceTest, TheLearnersTimesSetTheScale) {
   // A target that is not faster than the slow time is no scale: the defaults hold.
   WriteConfidenceTimes(*store.Db(), {2000, 2000});
   EXPECT_EQ(ReadConfidenceTimes(*store.Db()).targetMs, ConfidenceTimes{}.targetMs);
+}
+
+TEST_F(RootConfidenceTest, WeakTrainingTakesTheFrequentCharactersOfTheWeakestRoots) {
+  for (int i = 0; i < 3; ++i) {
+    Answer("好", true, 2900);
+    Answer("你", true, 700);
+  }
+  const std::vector<RootConfidence> weakest = Weakest();
+  // The three weakest are 女 and 子 (both 0.05) and then 亻; 口 holds none of them.
+  EXPECT_EQ(CharactersOfWeakestRoots(weakest, {"口", "字", "妈", "字", "你", "好"}, roots),
+            (std::vector<std::string>{"字", "妈", "你", "好"}));
+  std::vector<std::string> many(100, "好");
+  for (int i = 0; i < 100; ++i) many.push_back(i % 2 ? "字" : "妈");
+  EXPECT_LE(CharactersOfWeakestRoots(weakest, many, roots).size(), kWeakTrainingSize);
 }
 
 }  // namespace

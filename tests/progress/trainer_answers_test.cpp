@@ -73,6 +73,35 @@ TEST_F(TrainerTest, AnswersAreWrittenAtEverySaveAndNeverBetween) {
   EXPECT_EQ(host.answerSaves, 2);
 }
 
+// 弱项训练 and 今日复习 are units of the document, built afresh each time, drilled like any.
+TEST_F(TrainerTest, AnExtraUnitIsDrilledLikeAnyAndBuiltAfreshEachTime) {
+  StartLearning(Words());
+  AnswerRight(900);
+  trainer->TrainExtraUnit(G("弱项训练"), {{G("好"), "zya"}, {G("妈"), "zx"}});
+  EXPECT_EQ(U(trainer->View().LabelLibName), "弱项训练");
+  const std::string first = ShownItem();
+  EXPECT_TRUE(first == "好" || first == "妈") << first;
+  AnswerRight(1200);
+  ASSERT_FALSE(host.answers.empty());
+  EXPECT_EQ(host.answers.back().unit, "弱项训练");
+  EXPECT_EQ(host.answers.back().item, first);
+  EXPECT_TRUE(host.answers.back().right);
+
+  trainer->TrainExtraUnit(G("弱项训练"), {{G("口"), "j"}});
+  int units = 0;
+  for (pugi::xml_node lib : trainer->Records().Libs().children("Lib")) {
+    if (U(lib.attribute("LibName").value()) != "弱项训练") continue;
+    ++units;
+    EXPECT_EQ(U(lib.first_child().attribute("c").value()), "口");
+    EXPECT_EQ(lib.first_child().next_sibling(), pugi::xml_node());
+  }
+  EXPECT_EQ(units, 1);
+  EXPECT_EQ(ShownItem(), "口");
+  // Nothing to drill opens nothing.
+  trainer->TrainExtraUnit(G("今日复习"), {});
+  EXPECT_EQ(U(trainer->View().LabelLibName), "弱项训练");
+}
+
 TEST_F(TrainerTest, F7AndTheProgressCommandOpenTheProgressPage) {
   StartLearning(Words());
   trainer->FormKeyUp(vk::kF7);

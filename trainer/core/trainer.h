@@ -1,7 +1,6 @@
 #pragma once
-// The trainer's core, without any widget: a facade over the parts that hold the learner's state,
-// each private to it. The main window turns its events into the operations below and renders
-// View() after each; the operations live in one file per concern (drill.cpp, exam_run.cpp, ...).
+// The trainer's core, without widgets: a facade over the parts holding the learner's state, each
+// private to it; the window calls the operations below (one file per concern) and renders View().
 
 #include <cstdint>
 #include <set>
@@ -11,6 +10,7 @@
 #include "common/code_table.h"
 #include "common/program_folders.h"
 #include "trainer/core/drill_pass.h"
+#include "trainer/core/extra_unit.h"
 #include "trainer/core/learner_records.h"
 #include "trainer/core/learner_settings.h"
 #include "trainer/core/main_view.h"
@@ -46,8 +46,7 @@ class Trainer {
   bool LoadUserDocument();
   void SaveUserDocument();
   void StoreSettings();
-  // False unless a document was loaded whole; then nothing is ever written over its file.
-  bool DocumentUsable() const { return documentUsable_; }
+  bool DocumentUsable() const { return documentUsable_; }  // loaded whole; else never saved
 
   // Libraries, the library panel and its unit help; buttons are indices into LibraryButtons().
   bool ApplySelectedLibrary();
@@ -58,6 +57,7 @@ class Trainer {
   void SpeedButtonOkClick();
   void SpeedButton1Click();
   void SpeedButton4Click();
+  void TrainExtraUnit(std::string_view name, const std::vector<ExtraItem>& items);  // 弱项训练…
   void MemoHelpChange(std::string_view paneText);  // only the learner's typing is kept
   void ReleaseUnitHelpDocument();
 

@@ -163,6 +163,7 @@ class TFormMain : public QWidget, public TrainerHost {
 
   // The progress store beside the learner's document (form_main_progress.cpp).
   void OpenProgressStore(const std::filesystem::path& document);
+  std::vector<std::string> FrequentCharacters() const;
 
   // Event handlers.
   void FormKeyUp(QKeyEvent* event);

@@ -3,6 +3,7 @@
 // page reads it.
 
 #include "common/cp936_text.h"
+#include "trainer/core/document_attributes.h"
 #include "trainer/ui/form_main.h"
 #include "trainer/ui/form_progress.h"
 
@@ -21,6 +22,18 @@ void TFormMain::SaveAnswers() {
   if (!problem.empty()) ShowMessageBox(Utf8ToCp936(problem), MessageButtons::Ok);
 }
 
+std::vector<std::string> TFormMain::FrequentCharacters() const {
+  // The units of the most frequent characters, ranked as the frequency list has them.
+  std::vector<std::string> characters;
+  const pugi::xml_node libs = core_->Records().Libs();
+  for (const char* unit : {"常用字一", "常用字二"}) {
+    const pugi::xml_node lib = FindChildByAttribute(libs, "Lib", "LibName", Utf8ToCp936(unit));
+    for (pugi::xml_node item = lib.child("I"); item; item = item.next_sibling("I"))
+      characters.push_back(Cp936ToUtf8(item.attribute("c").value()));
+  }
+  return characters;
+}
+
 void TFormMain::ShowProgressPage() {
   // The page shows this session's answers too: opening it saves as the clock does.
   core_->StoreSettings();
@@ -28,6 +41,14 @@ void TFormMain::ShowProgressPage() {
   if (!progressPage_) {
     progressPage_ = std::make_unique<TFormProgress>(progress_, *decomposition_, *codes_,
                                                     [this] { return clock_.Now().date; });
+    progressPage_->ConnectPasses(
+        [this] { return FrequentCharacters(); },
+        [this](std::string_view name, const std::vector<ExtraItem>& items) {
+          Handle([&] { core_->TrainExtraUnit(name, items); });
+          show();
+          raise();
+          activateWindow();
+        });
   }
   progressPage_->Refresh();
   progressPage_->show();

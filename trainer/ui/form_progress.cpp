@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextCharFormat>
@@ -19,6 +20,7 @@
 
 #include "common/cp936_text.h"
 #include "progress/day_figures.h"
+#include "progress/pass_items.h"
 #include "progress/review_schedule.h"
 #include "progress/store_settings.h"
 
@@ -70,6 +72,14 @@ TFormProgress::TFormProgress(progress::ProgressStore& store, const DecompTable& 
     settingsLayout->addWidget(new QLabel(QString::fromUtf8(caption), settings), 0, column++);
     settingsLayout->addWidget(box, 0, column++);
   }
+  ButtonWeakTraining = new QPushButton(QStringLiteral("弱项训练"), settings);
+  ButtonWeakTraining->setObjectName("ButtonWeakTraining");
+  ButtonTodayReview = new QPushButton(QStringLiteral("今日复习"), settings);
+  ButtonTodayReview->setObjectName("ButtonTodayReview");
+  settingsLayout->addWidget(ButtonWeakTraining, 0, column++);
+  settingsLayout->addWidget(ButtonTodayReview, 0, column++);
+  connect(ButtonWeakTraining, &QPushButton::clicked, this, [this] { ButtonWeakTrainingClick(); });
+  connect(ButtonTodayReview, &QPushButton::clicked, this, [this] { ButtonTodayReviewClick(); });
   layout->addWidget(settings, 2, 0, 1, 2);
   layout->addWidget(ChartDays, 3, 0);
   auto* calendar = new QWidget(this);
@@ -135,6 +145,11 @@ void TFormProgress::BuildDaysPart() {
   LabelDayAnswers->setObjectName("LabelDayAnswers");
 }
 
+void TFormProgress::ConnectPasses(Candidates candidates, PassStart start) {
+  candidates_ = std::move(candidates);
+  startPass_ = std::move(start);
+}
+
 void TFormProgress::Refresh() {
   progress::Database* db = store_.Db();
   filling_ = true;
@@ -172,6 +187,44 @@ void TFormProgress::ShowRoots() {
       TableWeakRoots->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   MemoRootCharacters->clear();
+  ButtonWeakTraining->setEnabled(!weakest_.empty());
+  ButtonTodayReview->setEnabled(db != nullptr && progress::DueCount(*db, today_()) > 0);
+}
+
+std::optional<ExtraItem> TFormProgress::WithCodes(const std::string& item) const {
+  const std::string text = Utf8ToCp936(item);
+  if (const std::optional<std::string_view> codes = codes_.CodeOf(text))
+    return ExtraItem{text, std::string(*codes)};
+  // A root drilled on its own has the code the decomposition table gives it.
+  const std::vector<progress::RootOfCharacter>& parts = roots_->Of(item);
+  if (parts.size() == 1 && parts[0].root == item && !parts[0].code.empty())
+    return ExtraItem{text, parts[0].code};
+  return std::nullopt;
+}
+
+void TFormProgress::ButtonWeakTrainingClick() {
+  if (!startPass_ || !candidates_ || !roots_) return;
+  std::vector<ExtraItem> items;
+  for (const std::string& character :
+       progress::CharactersOfWeakestRoots(weakest_, candidates_(), *roots_)) {
+    if (std::optional<ExtraItem> item = WithCodes(character)) items.push_back(std::move(*item));
+  }
+  if (items.empty()) return;
+  close();
+  startPass_(Utf8ToCp936("弱项训练"), items);
+}
+
+void TFormProgress::ButtonTodayReviewClick() {
+  progress::Database* db = store_.Db();
+  if (!startPass_ || db == nullptr || !roots_) return;
+  std::vector<ExtraItem> items;
+  for (const progress::DueItem& due :
+       progress::DueItems(*db, today_(), progress::ReadReviewSize(*db))) {
+    if (std::optional<ExtraItem> item = WithCodes(due.item)) items.push_back(std::move(*item));
+  }
+  if (items.empty()) return;
+  close();
+  startPass_(Utf8ToCp936("今日复习"), items);
 }
 
 void TFormProgress::TableWeakRootsClick(int row) {
