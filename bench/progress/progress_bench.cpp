@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/trainer/quiet_host.h"
 #include "common/cp936_text.h"
 #include "common/decomp_table.h"
 #include "common/scrambler.h"
@@ -25,40 +26,8 @@
 namespace zm::progress {
 namespace {
 
-using trainer::TrainerHost;
-
-class QuietHost : public TrainerHost {
- public:
-  explicit QuietHost(ProgressStore* store) : store_(store) {}
-  trainer::MessageResult ShowMessageBox(std::string_view, trainer::MessageButtons) override {
-    return trainer::MessageResult::Ok;
-  }
-  void ShowPlainMessage(std::string_view) override {}
-  void FocusInput() override {}
-  void ArrangeWindow() override {}
-  void StartPromptTimer() override {}
-  void RestartPromptTimer() override {}
-  void StopPromptTimer() override {}
-  bool RegisterShowHideHotKey() override { return true; }
-  void UnregisterShowHideHotKey() override {}
-  void ShowHelpWindow() override {}
-  void ShowAboutBox() override {}
-  void AnswerJudged(const Answer& answer) override {
-    if (store_) store_->Record(answer);
-  }
-
- private:
-  ProgressStore* store_;
-};
-
-class SteppingClock : public trainer::TrainerClock {
- public:
-  trainer::LocalNow Now() const override { return {"2024-05-01", 36000000}; }
-  std::int64_t MonotonicMs() const override { return now_ += 700; }
-
- private:
-  mutable std::int64_t now_ = 0;
-};
+using trainer::bench::QuietHost;
+using trainer::bench::SteppingClock;
 
 std::filesystem::path BenchFolder() {
   static const std::filesystem::path folder = [] {

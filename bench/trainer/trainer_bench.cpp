@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "bench/trainer/quiet_host.h"
 #include "common/atomic_file.h"
 #include "common/cp936_text.h"
 #include "common/scrambler.h"
@@ -24,32 +25,8 @@ extern char** environ;
 namespace zm::trainer {
 namespace {
 
-class QuietHost : public TrainerHost {
- public:
-  MessageResult ShowMessageBox(std::string_view, MessageButtons) override {
-    return MessageResult::Ok;
-  }
-  void ShowPlainMessage(std::string_view) override {}
-  void FocusInput() override {}
-  void ArrangeWindow() override {}
-  void StartPromptTimer() override {}
-  void RestartPromptTimer() override {}
-  void StopPromptTimer() override {}
-  bool RegisterShowHideHotKey() override { return true; }
-  void UnregisterShowHideHotKey() override {}
-  void ShowHelpWindow() override {}
-  void ShowAboutBox() override {}
-};
-
-// Every reading of the monotonic clock is 700 ms after the one before: every answer is timed.
-class SteppingClock : public TrainerClock {
- public:
-  LocalNow Now() const override { return {"2024-05-01", 36000000}; }
-  std::int64_t MonotonicMs() const override { return now_ += 700; }
-
- private:
-  mutable std::int64_t now_ = 0;
-};
+using bench::QuietHost;
+using bench::SteppingClock;
 
 // A learner's document: all 34 units with 180 items each, and in each unit's record `tests`
 // tests in the series entry and ten full reports. 30 tests a unit is a learner's first months,
