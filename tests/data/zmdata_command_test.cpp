@@ -1,10 +1,11 @@
 // zmdata as the build runs it: a malformed source stops it with the file and line, a missing
 // table or frequency list names its package, and a learner's existing document is never
 // replaced. And zmdata as the person writing components.txt runs it: why a character has no
-// line, which have none.
+// line, which have none. And the sheet of root glyphs a teacher reviews.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "common/atomic_file.h"
 #include "tests/support/test_support.h"
+#include "tools/zmdata/roots_table.h"
 
 namespace {
 
@@ -158,3 +160,46 @@ TEST(ZmdataCommand, RefusesAListOfAnUnknownLevel) {
 }
 
 }  // namespace
+
+// The sheet a teacher reviews the root glyphs on: a cell for every root and similar form of the
+// roots table, each with a glyph in its em square and, for those that write a character, an
+// example under it; a missing root face is said, not drawn around.
+TEST(ZmdataCommand, DrawsTheRootSheetOfEveryRootGlyph) {
+  zm::test::TempDir work;
+  const fs::path sheet = work / "roots.png";
+  const std::string face = std::string(ZM_PROGRAM_DIR) + "/duda.ttf";
+  const ZmdataRun run = RunZmdataFor("--face '" + face + "' --sheet '" + sheet.string() + "'",
+                                     ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, work.path());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const zm::data::RootsTable roots =
+      zm::data::RootsTable::Read(fs::path(ZM_DATA_SRC) / "roots.txt");
+  std::size_t glyphs = 0;
+  for (const zm::data::Root& r : roots.roots()) glyphs += 1 + r.similar.size();
+  const QImage image(QString::fromStdString(sheet.string()));
+  ASSERT_FALSE(image.isNull());
+  // 12 cells of 96 × 132 to a row, within a margin of 16.
+  const std::size_t rows = (glyphs + 11) / 12;
+  ASSERT_EQ(image.width(), 16 * 2 + 12 * 96);
+  ASSERT_EQ(image.height(), static_cast<int>(16 * 2 + rows * 132));
+  const auto inked = [&](int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + width; ++x)
+        if (qGray(image.pixel(x, y)) < 96) return true;
+    return false;
+  };
+  int examples = 0;
+  for (std::size_t i = 0; i < glyphs; ++i) {
+    const int left = 16 + static_cast<int>(i % 12) * 96, top = 16 + static_cast<int>(i / 12) * 132;
+    EXPECT_TRUE(inked(left + 20, top + 8, 56, 60)) << "cell " << i;
+    examples += inked(left + 8, top + 96, 80, 32);
+  }
+  EXPECT_GT(examples, static_cast<int>(glyphs * 9 / 10));
+
+  const ZmdataRun faceless = RunZmdataFor("--face '" + (work / "none.ttf").string() +
+                                              "' --sheet '" + (work / "none.png").string() + "'",
+                                          ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, work.path());
+  EXPECT_NE(faceless.status, 0);
+  EXPECT_NE(faceless.errors.find("cannot load the root face"), std::string::npos)
+      << faceless.errors;
+  EXPECT_FALSE(fs::exists(work / "none.png"));
+}

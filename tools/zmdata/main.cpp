@@ -3,6 +3,7 @@
 //          --src DATA_SRC --out PROGRAM_DIR
 //   zmdata (the same inputs) --src DATA_SRC --explain CHARACTERS
 //   zmdata (the same inputs) --src DATA_SRC --missing LEVEL
+//   zmdata (the same inputs) --src DATA_SRC --face DUDA_TTF --sheet PNG
 // ZHENGMA_TXT is Debian's Zhengma table as mb2txt prints it; UNIHAN_TXT holds Unihan's structure
 // and variant fields and CJK_RADICALS_TXT is Unicode's CJKRadicals.txt (both from Debian's
 // unicode-data): with them zmdata searches decompositions from how characters are built, checks
@@ -11,6 +12,8 @@
 // hand-written sources. A learner's users/user0.dat that already exists is never replaced.
 // --explain prints why each of CHARACTERS has its line or none; --missing prints the GB2312
 // characters of LEVEL (1 or 2) without a line, most frequent first; neither writes anything.
+// --sheet draws every root glyph, as the root face DUDA_TTF and 宋体 draw it, with its code point,
+// its code and a character written with it, for a teacher's review.
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -35,6 +38,7 @@
 #include "tools/zmdata/help_documents.h"
 #include "tools/zmdata/pictures.h"
 #include "tools/zmdata/radical_forms.h"
+#include "tools/zmdata/root_sheet.h"
 #include "tools/zmdata/roots_check.h"
 #include "tools/zmdata/structure_search.h"
 #include "tools/zmdata/table_index.h"
@@ -50,7 +54,8 @@ namespace {
 const zm::tools::Tool kTool{
     "zmdata",
     "zmdata --table ZHENGMA_TXT --unihan UNIHAN_TXT --radicals CJK_RADICALS_TXT --essay ESSAY_TXT\n"
-    "              --src DATA_SRC (--out PROGRAM_DIR | --explain CHARACTERS | --missing 1|2)",
+    "              --src DATA_SRC (--out PROGRAM_DIR | --explain CHARACTERS | --missing 1|2 |\n"
+    "              --face DUDA_TTF --sheet PNG)",
     "Builds the default data set (code table, decomposition table, learner's document, help "
     "texts,\n"
     "pictures) into a program folder. A learner's users/user0.dat that exists is kept.\n"
@@ -62,6 +67,8 @@ const zm::tools::Tool kTool{
     "  --out PROGRAM_DIR          the program folder to fill\n"
     "  --explain CHARACTERS       print why each character has its decomposition or none\n"
     "  --missing 1|2              print GB2312's characters of that level without one\n"
+    "  --sheet PNG                draw every root glyph with its code and an example character\n"
+    "  --face DUDA_TTF            the root face the sheet draws with\n"
     "  --help                     show this help\n"
     "  --version                  show the version\n"};
 
@@ -118,8 +125,10 @@ struct Inputs {
   fs::path out;
   std::string explain;  // characters to explain instead of building
   int missingLevel =
-      0;  // a GB2312 level whose characters without a line to list instead of building
-  bool Reports() const { return !explain.empty() || missingLevel != 0; }
+      0;           // a GB2312 level whose characters without a line to list instead of building
+  fs::path sheet;  // the root sheet to draw instead of building
+  fs::path face;   // the root face it draws with
+  bool Reports() const { return !explain.empty() || missingLevel != 0 || !sheet.empty(); }
 };
 
 // The written splits first; then, round by round, the search from the characters' structure and
@@ -161,6 +170,9 @@ void BuildDataSet(const Inputs& in) {
     if (!in.explain.empty()) std::fputs(ExplainDecompositions(sources, in.explain).c_str(), stdout);
     if (in.missingLevel != 0)
       std::fputs(MissingDecompositionsText(sources, in.missingLevel, ranked).c_str(), stdout);
+    if (!in.sheet.empty()) {
+      DrawRootSheet(in.sheet, in.face, RootSheetEntries(roots, decompositions, ranked));
+    }
     return;
   }
 
@@ -205,11 +217,10 @@ int main(int argc, char** argv) {
   std::string missingLevel;
   const std::map<std::string_view, std::string*> textFlags = {
       {"--table", &in.table}, {"--explain", &in.explain}, {"--missing", &missingLevel}};
-  const std::map<std::string_view, fs::path*> pathFlags = {{"--unihan", &in.unihan},
-                                                           {"--radicals", &in.radicals},
-                                                           {"--essay", &in.essay},
-                                                           {"--src", &in.src},
-                                                           {"--out", &in.out}};
+  const std::map<std::string_view, fs::path*> pathFlags = {
+      {"--unihan", &in.unihan}, {"--radicals", &in.radicals}, {"--essay", &in.essay},
+      {"--src", &in.src},       {"--out", &in.out},           {"--sheet", &in.sheet},
+      {"--face", &in.face}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help") return zm::tools::ShowHelp(kTool);
@@ -236,7 +247,10 @@ int main(int argc, char** argv) {
                                  "--table, --unihan, --radicals, --essay and --src are all needed");
   }
   if (!in.Reports() && in.out.empty()) {
-    return zm::tools::UsageError(kTool, "--out, --explain or --missing says what to do");
+    return zm::tools::UsageError(kTool, "--out, --explain, --missing or --sheet says what to do");
+  }
+  if (in.sheet.empty() != in.face.empty()) {
+    return zm::tools::UsageError(kTool, "--sheet and --face go together");
   }
   // The pictures are drawn without a display, on build machines too.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
