@@ -148,6 +148,39 @@ class ProgressPageWindowTest : public QObject {
     QVERIFY2(p.Item() == QStringLiteral("好") || p.Item() == QStringLiteral("妈"),
              qPrintable(p.Item()));
   }
+
+  void todaysReviewTrainsTheItemsDue() {
+    WindowProgram p(
+        "<?xml version=\"1.0\"?><User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" "
+        "HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" AutoTailTrainCount=\"0\" "
+        "ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs><Lib LibName=\"常用字一\" LibNo=\"200\" "
+        "Used=\"1\"><I c=\"好\" m=\"zya\" t=\"BB8\"/></Lib>"
+        "</Libs><Train LibName=\"常用字一\" TotalTime=\"0\" Grade=\"0\"/></User>");
+    const DecompTable decomposition = SmallDecomposition();
+    const CodeTable codes = SmallCodes();
+    p.main->SetDecompTable(decomposition);
+    p.main->SetCodeTable(codes);
+    QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
+    // Answered years ago, so due whatever today is.
+    Record(p.main->Progress(), "2020-01-01T09:00:00.000", "妈", 900);
+    Record(p.main->Progress(), "2020-01-01T09:00:01.000", "字", 900);
+    p.Key(Qt::Key_F7);
+    TFormProgress* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "TFormProgress" && w->isVisible())
+        shown = static_cast<TFormProgress*>(w);
+    }
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->LabelDueCount->text(), QStringLiteral("今日复习：2 项到期"));
+    QVERIFY(shown->ButtonTodayReview->isEnabled());
+    QTest::mouseClick(shown->ButtonTodayReview, Qt::LeftButton);
+    QCOMPARE(p.main->LabelLibName->text(), QStringLiteral("今日复习"));
+    QCOMPARE(p.main->LabelCount->text(), QStringLiteral("2"));
+    QVERIFY2(p.Item() == QStringLiteral("妈") || p.Item() == QStringLiteral("字"),
+             qPrintable(p.Item()));
+    p.Type(p.Code().section(' ', 0, 0) + " ");
+    QVERIFY2(p.main->Progress().PendingCount() > 0, "the review's answers are kept too");
+  }
 };
 
 }  // namespace
