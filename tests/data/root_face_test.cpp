@@ -3,12 +3,16 @@
 // distinct shapes.
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -147,6 +151,31 @@ class RootFaceTest : public QObject {
     }
     QVERIFY2(faceless.isEmpty(), qPrintable(faceless.join(' ')));
     QVERIFY(byDuda > 0);
+  }
+
+  // A pane with the root font, as the programs lay it out: a root beyond the basic plane that
+  // DUDA lacks (𠂉, drawn by 宋体), one DUDA has (𱏹), a shape of the user-defined area and a
+  // plain character each come out as a real glyph, none as a blank or a box.
+  void aRootFontPaneDrawsEveryRootWithAGlyph() {
+    const QString text = QStringLiteral("𠂉𱏹") + QChar(0xE000) + QStringLiteral("郑");
+    QTextDocument document;
+    document.setPlainText(text);
+    ApplyRootFont(document);
+    // Laid out with the faces ApplyRootFont gave each run of the text.
+    QTextLayout layout(text);
+    layout.setFormats(document.firstBlock().textFormats());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      for (const quint32 glyph : run.glyphIndexes()) {
+        QVERIFY2(glyph != 0 && !font.pathForGlyph(glyph).isEmpty(), qPrintable(font.familyName()));
+        ++glyphs;
+      }
+    }
+    QCOMPARE(glyphs, 4);
   }
 
   void everyDudaGlyphIsAShapeOfItsOwn() {
