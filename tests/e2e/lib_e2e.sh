@@ -239,11 +239,22 @@ e2e_enter_rootdrill() {
     e2e_fail "rootdrill showed no main window; its output: $(cat "$WORK/rootdrill.log")"
 }
 
-# e2e_click_rootdrill X Y: clicks a point given inside rootdrill's 793 x 532 main panel, which
-# sits centred in the window (at 2,2 in the small layout).
-e2e_click_rootdrill() {
+# e2e_rootdrill_point X Y: the screen point of a point given inside rootdrill's 793 x 532 main
+# panel, which sits centred in the window (at 2,2 in the small layout). The full-screen layouts
+# show the panel larger, by the share of the window it takes of the designed 968 x 577 one.
+e2e_rootdrill_point() {
   eval "$(xdotool getwindowgeometry --shell "$ROOTDRILL_WINDOW")"
-  xdotool mousemove $((X + (WIDTH - 793) / 2 + $1)) $((Y + (HEIGHT - 532) / 2 + $2)) click 1
+  awk -v left="$X" -v top="$Y" -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+    f = w / 968 < h / 577 ? w / 968 : h / 577
+    if (f < 1) f = 1
+    printf "%d %d\n", left + (w - 793 * f) / 2 + x * f, top + (h - 532 * f) / 2 + y * f }'
+}
+
+# e2e_click_rootdrill X Y: clicks a point given inside the main panel.
+e2e_click_rootdrill() {
+  local point
+  point=$(e2e_rootdrill_point "$1" "$2")
+  xdotool mousemove ${point% *} ${point#* } click 1
   sleep 0.3
 }
 

@@ -12,8 +12,9 @@ e2e_start_rootdrill
 
 # rootdrill_colour X Y: the colour (#RRGGBB) shown at X Y of the main panel.
 rootdrill_colour() {
-  eval "$(xdotool getwindowgeometry --shell "$ROOTDRILL_WINDOW")"
-  import -window root -crop "1x1+$((X + (WIDTH - 793) / 2 + $1))+$((Y + (HEIGHT - 532) / 2 + $2))" +repage \
+  local point
+  point=$(e2e_rootdrill_point "$1" "$2")
+  import -window root -crop "1x1+${point% *}+${point#* }" +repage \
     -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 # wait_panel open|closed: waits until the screen shows the settings panel open or closed, at a

@@ -12,12 +12,6 @@ e2e_start_display
 sed -i 's/<Train LibName="[^"]*"/<Train LibName="一级简码"/' "$WORK/plain.xml"
 "$WORK/zmcodec" encode "$WORK/plain.xml" "$WORK/users/user0.dat" --utf8
 
-# screen_point X Y: a point given inside the main panel, on the screen.
-screen_point() {
-  eval "$(xdotool getwindowgeometry --shell "$ROOTDRILL_WINDOW")"
-  echo "$((X + (WIDTH - 793) / 2 + $1)) $((Y + (HEIGHT - 532) / 2 + $2))"
-}
-
 # code_of CHARACTER: its shortest code in the code table.
 code_of() {
   local line
@@ -28,7 +22,7 @@ code_of() {
 
 # shown_item: the item on show in the item pane.
 shown_item() {
-  e2e_line_at $(screen_point 499 248)
+  e2e_line_at $(e2e_rootdrill_point 499 248)
 }
 
 # answer_items COUNT: answers COUNT items of a training pass, each once it is on show.
@@ -56,7 +50,7 @@ answer_items() {
 # selection only after ":MODIFYHELP".
 test_pieces() {
   local text deadline=$((SECONDS + 30))
-  until text=$(e2e_line_at $(screen_point 257 57)); [ -n "$text" ]; do
+  until text=$(e2e_line_at $(e2e_rootdrill_point 257 57)); [ -n "$text" ]; do
     [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the test pane showed no text"
     sleep 0.5
   done
@@ -116,7 +110,7 @@ for piece in $pieces; do answers+=$(code_of "$piece"); done
 xdotool type --delay 100 "$answers"
 # The clean test shows its history; its text page names it as the latest.
 xdotool key F2
-e2e_wait_line_at $(screen_point 200 50) "本次记录：" || e2e_fail "the finished test showed no history: \"$LINE\""
+e2e_wait_line_at $(e2e_rootdrill_point 200 50) "本次记录：" || e2e_fail "the finished test showed no history: \"$LINE\""
 xdotool key Escape
 e2e_quit_rootdrill
 third=$(figures)
@@ -125,7 +119,7 @@ never_down "$second" "$third"
 # Run 4: after a restart the test shows in training, and nothing went down.
 e2e_start_rootdrill
 xdotool key F2
-e2e_wait_line_at $(screen_point 200 50) "本次记录：" || e2e_fail "after a restart the history showed \"$LINE\""
+e2e_wait_line_at $(e2e_rootdrill_point 200 50) "本次记录：" || e2e_fail "after a restart the history showed \"$LINE\""
 xdotool key F2
 answer_items 1
 e2e_quit_rootdrill

@@ -256,6 +256,7 @@ const std::vector<PictureSize>& PictureSizes() {
       {"help_background.png", 776, 497}, {"lookup_background.png", 196, 93},
       {"rootdrill.png", 64, 64},         {"codepeek.png", 64, 64},
       {"keytable1.png", 576, 486},       {"keytable2.png", 576, 486},
+      {"keytable1@2x.png", 1152, 972},   {"keytable2@2x.png", 1152, 972},
   };
   return sizes;
 }
@@ -274,6 +275,17 @@ void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& root
        [](QPainter& p, const QRect& r) { DrawIcon(p, r, kTeal, QStringLiteral("查")); }},
       {"keytable1.png", [&](QPainter& p, const QRect& r) { DrawKeyTableRoots(p, r, roots); }},
       {"keytable2.png", [&](QPainter& p, const QRect& r) { DrawKeyTableCodes(p, r, roots); }},
+      // Drawn anew at twice the size, not enlarged, so the full-screen layouts show them sharp.
+      {"keytable1@2x.png",
+       [&](QPainter& p, const QRect& r) {
+         p.scale(2, 2);
+         DrawKeyTableRoots(p, QRect(r.topLeft(), r.size() / 2), roots);
+       }},
+      {"keytable2@2x.png",
+       [&](QPainter& p, const QRect& r) {
+         p.scale(2, 2);
+         DrawKeyTableCodes(p, QRect(r.topLeft(), r.size() / 2), roots);
+       }},
   };
   std::filesystem::create_directories(imagesDir);
   for (const PictureSize& picture : PictureSizes()) {

@@ -24,7 +24,8 @@ struct PictureSize {
 const std::vector<PictureSize>& PictureSizes();
 
 // Draws every picture into imagesDir; throws DataError when one cannot be written.
-// keytable1.png shows each key's roots; keytable2.png lists each key's roots with their codes.
+// keytable1.png shows each key's roots; keytable2.png lists each key's roots with their codes;
+// each has an @2x twin drawn at twice its size for the full-screen layouts.
 void DrawPictures(const std::filesystem::path& imagesDir, const RootsTable& roots);
 
 // A key's entries on keytable2.png, "root code" each, in lines no wider than `width` as

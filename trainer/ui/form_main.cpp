@@ -19,6 +19,7 @@
 #include "trainer/ui/about_box.h"
 #include "trainer/ui/form_help.h"
 #include "trainer/ui/form_progress.h"
+#include "trainer/ui/history_chart.h"
 #include "trainer/ui/progress_typing_runs.h"
 #include "typing/ui/typing_window.h"
 
@@ -36,6 +37,9 @@ TFormMain::TFormMain(ProgramFolders folders, QWidget* launcher)
   BuildSettingsPanel();
   ConnectHintsAndLookup();
   ConnectHelp();
+  // The panels' own text takes the window's face, and grows with them.
+  for (QWidget* panel : {PanelMain, PanelSelectLibs, PanelSetup, PanelTestResult})
+    scale_.SetFont(panel, font());
   setWindowIcon(QIcon(QString::fromStdString((dataFolder_ / "images" / "rootdrill.png").string())));
   connect(TimerClock, &QTimer::timeout, this, &TFormMain::TimerClockTimer);
   connect(TimerPrompt, &QTimer::timeout, this, &TFormMain::TimerPromptTimer);
@@ -131,14 +135,17 @@ void TFormMain::ArrangeWindow() {
     case 0:
       setGeometry(screen->availableGeometry());
       setWindowState(windowState() | Qt::WindowMaximized);
+      ScalePanels(PanelScale::FullScreenFactor(size()));
       break;
     case 1:
       setWindowState(windowState() & ~Qt::WindowMaximized);
       resize(797, 536);
+      ScalePanels(1);
       break;
     case 2:
       setWindowState(windowState() & ~Qt::WindowMaximized);
       resize(whole.size());
+      ScalePanels(PanelScale::FullScreenFactor(size()));
       break;
     default:
       break;
@@ -149,6 +156,18 @@ void TFormMain::ArrangeWindow() {
   PanelMain->move((width() - PanelMain->width()) / 2, (height() - PanelMain->height()) / 2);
   LabelClock->move(width() - LabelClock->width(), height() - LabelClock->height() - 5);
   LabelClock->raise();
+}
+
+void TFormMain::ScalePanels(double factor) {
+  if (factor == scale_.Factor()) return;
+  scale_.Apply(factor, {PanelMain, PanelSelectLibs, PanelSetup, PanelTestResult});
+  RichEditTest->document()->setDocumentMargin(scale_.Px(kTestPaneMargin));
+  SetHistoryTabStops();
+  Chart->ScaleFaces(scale_);
+  ShowKeyTables();
+  // The test text is laid out again at the new size, with its marks and its page.
+  shownTestText_.clear();
+  if (PanelSetup->isVisible()) PlaceSettingsPanel();
 }
 
 void TFormMain::StartPromptTimer() {

@@ -18,6 +18,7 @@
 #include "progress/progress_store.h"
 #include "trainer/core/trainer.h"
 #include "trainer/core/trainer_clock.h"
+#include "trainer/ui/panel_scale.h"
 
 class QCheckBox;
 class QFrame;
@@ -117,6 +118,7 @@ class TFormMain : public QWidget, public TrainerHost {
 
  private:
   static constexpr std::int32_t kShowHideHotKeyId = 2000;
+  static constexpr int kTestPaneMargin = 8;  // designed pixels around the test text
   TextFocus TextFocusOf(const QWidget* widget) const;
   // Construction (form_main_build.cpp).
   void BuildMainPanel();
@@ -124,14 +126,19 @@ class TFormMain : public QWidget, public TrainerHost {
   void BuildButtons();
   void BuildItemPanel();
   void BuildTestPane();
+  void ShowKeyTables();
   void BuildLibraryPanel();
   void BuildLaterPanels();
   QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
   QPushButton* AddSpeedButton(QWidget* parent, const char* name, const QString& caption,
                               const QRect& geometry);
   QTextEdit* AddTextPane(QWidget* parent, const char* name, const QRect& geometry);
+  QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry);
   // Presses on these widgets move the window.
   void MovesWindow(QWidget* widget);
+
+  // The panels at the layout's factor, with what their text panes derive from their faces.
+  void ScalePanels(double factor);
 
   // Rendering the core's view (form_main_render.cpp).
   void RenderView();
@@ -140,6 +147,7 @@ class TFormMain : public QWidget, public TrainerHost {
 
   // The test pane and the result panel (form_main_test_pane.cpp, form_main_result_panel.cpp).
   void BuildResultPanel();
+  void SetHistoryTabStops();
   void ShowTestText();
   // The test pane shows whole lines only: a line that would be cut by its bottom edge waits
   // for the next page.
@@ -182,6 +190,7 @@ class TFormMain : public QWidget, public TrainerHost {
   SystemClock clock_;
   SeededRandom random_;
   std::unique_ptr<GlobalHotKeys> hotKeys_;
+  PanelScale scale_;
   progress::ProgressStore progress_;  // outlives the core, whose last save writes to it
   std::unique_ptr<Trainer> core_;
   const CodeTable emptyCodes_;

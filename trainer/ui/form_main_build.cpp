@@ -41,20 +41,20 @@ void SeeThrough(QTextEdit* pane) {
   pane->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
 }
 
-QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry) {
+}  // namespace
+
+QFrame* TFormMain::AddPanel(QWidget* parent, const char* name, const QRect& geometry) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
-  panel->setGeometry(geometry);
+  scale_.Place(panel, geometry);
   return panel;
 }
-
-}  // namespace
 
 QLabel* TFormMain::AddLabel(QWidget* parent, const char* name, const QString& text,
                             const QRect& geometry) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->setGeometry(geometry);
+  scale_.Place(label, geometry);
   return label;
 }
 
@@ -62,7 +62,7 @@ QPushButton* TFormMain::AddSpeedButton(QWidget* parent, const char* name, const 
                                        const QRect& geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setGeometry(geometry);
+  scale_.Place(button, geometry);
   button->setFlat(true);
   // Buttons never take the focus from the answer box.
   button->setFocusPolicy(Qt::NoFocus);
@@ -73,7 +73,7 @@ QPushButton* TFormMain::AddSpeedButton(QWidget* parent, const char* name, const 
 QTextEdit* TFormMain::AddTextPane(QWidget* parent, const char* name, const QRect& geometry) {
   auto* pane = new QTextEdit(parent);
   pane->setObjectName(name);
-  pane->setGeometry(geometry);
+  scale_.Place(pane, geometry);
   pane->setReadOnly(true);
   pane->setFocusPolicy(Qt::NoFocus);
   pane->setFrameShape(QFrame::NoFrame);
@@ -107,7 +107,7 @@ void TFormMain::BuildMainPanel() {
       AddLabel(PanelMain, "LabelLibTitle", QStringLiteral("学习单元："), QRect(330, 4, 140, 34));
   LabelLibName = AddLabel(PanelMain, "LabelLibName", QString(), QRect(466, 4, 320, 34));
   for (QLabel* label : {statusTitle, LabelStatusName, libTitle, LabelLibName}) {
-    label->setFont(titleFace);
+    scale_.SetFont(label, titleFace);
     MovesWindow(label);
   }
 
@@ -119,8 +119,8 @@ void TFormMain::BuildMainPanel() {
   AddLabel(PanelMain, "LabelLookupCaption", QStringLiteral("编码查询:"), QRect(12, 499, 80, 26));
   EditLookup = new QLineEdit(PanelMain);
   EditLookup->setObjectName("EditLookup");
-  EditLookup->setGeometry(92, 497, 110, 29);
-  EditLookup->setFont(PixelFace(QStringLiteral("宋体"), 21));
+  scale_.Place(EditLookup, QRect(92, 497, 110, 29));
+  scale_.SetFont(EditLookup, PixelFace(QStringLiteral("宋体"), 21));
 
   LabelClock = AddLabel(this, "LabelClock", QString(), QRect(0, 0, 161, 20));
   SetTextColour(LabelClock, kClockColour);
@@ -199,7 +199,7 @@ void TFormMain::BuildItemPanel() {
   MovesWindow(ImageText);
 
   RichEditC = AddTextPane(PanelText, "RichEditC", QRect(8, 12, 569, 72));
-  RichEditC->setFont(PixelFace(QStringLiteral("宋体"), 37));
+  scale_.SetFont(RichEditC, PixelFace(QStringLiteral("宋体"), 37));
   RichEditC->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   SeeThrough(RichEditC);
   SetTextColour(RichEditC, kItemColour);
@@ -224,10 +224,10 @@ void TFormMain::BuildItemPanel() {
   LabelPrompt->setAlignment(Qt::AlignCenter);
 
   RichEditAssociate = AddTextPane(PanelMain, "RichEditAssociate", QRect(207, 98, 401, 97));
-  RichEditAssociate->setFont(PixelFace(QStringLiteral("宋体"), 16));
+  scale_.SetFont(RichEditAssociate, PixelFace(QStringLiteral("宋体"), 16));
   SeeThrough(RichEditAssociate);
   RichEditExample = AddTextPane(PanelMain, "RichEditExample", QRect(207, 434, 585, 41));
-  RichEditExample->setFont(PixelFace(QStringLiteral("宋体"), 35));
+  scale_.SetFont(RichEditExample, PixelFace(QStringLiteral("宋体"), 35));
   SeeThrough(RichEditExample);
   SetTextColour(RichEditExample, kItemColour);
 
@@ -238,7 +238,7 @@ void TFormMain::BuildItemPanel() {
 
   ListBox1 = new QListWidget(PanelMain);
   ListBox1->setObjectName("ListBox1");
-  ListBox1->setGeometry(612, 40, 176, 155);
+  scale_.Place(ListBox1, QRect(612, 40, 176, 155));
   ListBox1->setFocusPolicy(Qt::NoFocus);
 
   PanelZmTable = AddPanel(PanelMain, "PanelZmTable", QRect(207, 37, 576, 486));
@@ -246,8 +246,14 @@ void TFormMain::BuildItemPanel() {
   PanelZmTable->setLineWidth(2);
   Imagezm1 = AddLabel(PanelZmTable, "Imagezm1", QString(), QRect(0, 0, 576, 486));
   Imagezm2 = AddLabel(PanelZmTable, "Imagezm2", QString(), QRect(0, 0, 576, 486));
-  ShowProgramPicture(Imagezm1, dataFolder_, QStringLiteral("keytable1.png"), Qt::white);
-  ShowProgramPicture(Imagezm2, dataFolder_, QStringLiteral("keytable2.png"), Qt::white);
+  ShowKeyTables();
+}
+
+void TFormMain::ShowKeyTables() {
+  // Enlarged, the pictures drawn at twice their size stay sharp.
+  const QString size = scale_.Factor() > 1 ? QStringLiteral("@2x") : QString();
+  ShowProgramPicture(Imagezm1, dataFolder_, QStringLiteral("keytable1%1.png").arg(size), Qt::white);
+  ShowProgramPicture(Imagezm2, dataFolder_, QStringLiteral("keytable2%1.png").arg(size), Qt::white);
 }
 
 void TFormMain::BuildTestPane() {
@@ -262,8 +268,8 @@ void TFormMain::BuildTestPane() {
   PanelTest = AddPanel(PanelMain, "PanelTest", QRect(207, 37, 585, 494));
   Fill(PanelTest, kPanelColour);
   RichEditTest = AddTextPane(PanelTest, "RichEditTest", QRect(0, 0, 585, 402));
-  RichEditTest->setFont(PixelFace(QStringLiteral("宋体"), 24));
-  RichEditTest->document()->setDocumentMargin(8);
+  scale_.SetFont(RichEditTest, PixelFace(QStringLiteral("宋体"), 24));
+  RichEditTest->document()->setDocumentMargin(kTestPaneMargin);
   SetTextColour(RichEditTest, kClockColour);
   // Answered pieces take the pane's own colour and vanish.
   QPalette testPalette = RichEditTest->palette();
@@ -288,7 +294,7 @@ void TFormMain::BuildLibraryPanel() {
   QLabel* title = AddLabel(PanelSelectLibs, "LabelSelectLibsTitle", QStringLiteral("选择单元库"),
                            QRect(8, 6, 295, 26));
   title->setAlignment(Qt::AlignCenter);
-  title->setFont(PixelFace(QStringLiteral("宋体"), 19));
+  scale_.SetFont(title, PixelFace(QStringLiteral("宋体"), 19));
 
   // One selection across all groups: a unit is one library, whichever group shows it.
   auto* group = new QButtonGroup(PanelSelectLibs);
@@ -302,7 +308,7 @@ void TFormMain::BuildLibraryPanel() {
     const int height = 24 + count * 21 + 6;
     auto* box = new QGroupBox(FromCp936(groups[g].title, LineBreaks::kKept), PanelSelectLibs);
     box->setObjectName(QStringLiteral("GroupBoxLibs%1").arg(g));
-    box->setGeometry(8 + column * 150, columnTop[column], 145, height);
+    scale_.Place(box, QRect(8 + column * 150, columnTop[column], 145, height));
     columnTop[column] += height + 4;
     int top = 22;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -311,7 +317,7 @@ void TFormMain::BuildLibraryPanel() {
       radio->setObjectName(QStringLiteral("RadioButton%1").arg(i));
       radio->setProperty("Tag", buttons[i].tag);
       radio->setProperty("Hint", FromCp936(buttons[i].helpKey, LineBreaks::kKept));
-      radio->setGeometry(10, top, 130, 20);
+      scale_.Place(radio, QRect(10, top, 130, 20));
       top += 21;
       group->addButton(radio, static_cast<int>(i));
       if (LibraryRadioButtons.size() <= i) LibraryRadioButtons.resize(i + 1);
@@ -324,10 +330,10 @@ void TFormMain::BuildLibraryPanel() {
 
   MemoHelp = new QTextEdit(PanelSelectLibs);
   MemoHelp->setObjectName("MemoHelp");
-  MemoHelp->setGeometry(308, 10, 478, 481);
+  scale_.Place(MemoHelp, QRect(308, 10, 478, 481));
   MemoHelp->setReadOnly(true);
   MemoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  MemoHelp->setFont(PointFace(QStringLiteral("宋体"), 11));
+  scale_.SetFont(MemoHelp, PointFace(QStringLiteral("宋体"), 11));
   MemoHelp->hide();
 
   SpeedButtonOk = AddSpeedButton(PanelSelectLibs, "SpeedButtonOk", QStringLiteral("开始训练"),

@@ -44,7 +44,7 @@ void TFormMain::ConnectHintsAndLookup() {
   codes.setColor(QPalette::Text, Qt::white);
   RichEditM->setPalette(codes);
   RichEditM->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-  RichEditM->setFont(PointFace(QStringLiteral("宋体"), 21));
+  scale_.SetFont(RichEditM, PointFace(QStringLiteral("宋体"), 21));
 
   // The learner clicks into the box; the focus never falls into it when the answer box moves
   // between the item panel and the test pane.
@@ -106,10 +106,10 @@ void TFormMain::RenderHints() {
   if (v.InputPlace == DrillPlace::LookupBox) {
     if (PanelM->parentWidget() != PanelText) PanelM->setParent(PanelText);
     PanelM->setFrameStyle(QFrame::NoFrame);
-    PanelM->move(48, 95);
+    scale_.Move(PanelM, QPoint(48, 95));
     PanelM->setVisible(v.PanelMVisible);
     PanelM->raise();
-    EditInput->move(-500, EditInput->y());
+    scale_.Move(EditInput, QPoint(-500, PanelScale::Designed(EditInput).y()));
   }
   if (ToCp936(EditLookup->text(), LineBreaks::kKept) != v.EditLookup)
     EditLookup->setText(FromCp936(v.EditLookup, LineBreaks::kKept));
@@ -125,15 +125,15 @@ void TFormMain::RenderRichEditM() {
   RichEditM->setVisible(v.RichEditMVisible);
   if (!v.RichEditMVisible) return;
   // The codes and the association on one line at size 21, or smaller when they need more.
-  RichEditM->setFont(PointFace(QStringLiteral("宋体"), 21));
+  scale_.SetFont(RichEditM, PointFace(QStringLiteral("宋体"), 21));
   RichEditM->document()->setTextWidth(PanelM->width() - 2 * PanelM->frameWidth());
   const bool oneLine = LineCount(*RichEditM->document()) <= 1;
-  if (!oneLine) RichEditM->setFont(PointFace(QStringLiteral("宋体"), 12));
+  if (!oneLine) scale_.SetFont(RichEditM, PointFace(QStringLiteral("宋体"), 12));
   const int height = oneLine ? 47 : 37;
-  // Inside the panel's bevel, which the test pane gives it.
+  // Inside the panel's bevel, which the test pane gives it; the bevel keeps its width.
   const int bevel = PanelM->frameWidth();
-  RichEditM->setGeometry(bevel, kCodePanelHeight - bevel - height, PanelM->width() - 2 * bevel,
-                         height);
+  scale_.Place(RichEditM, QRect(bevel, kCodePanelHeight - bevel - height,
+                                PanelScale::Designed(PanelM).width() - 2 * bevel, height));
 }
 
 }  // namespace zm::trainer

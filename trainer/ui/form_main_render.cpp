@@ -102,7 +102,8 @@ void TFormMain::RenderView() {
 
 void TFormMain::RenderItemPanel() {
   const MainView& v = core_->View();
-  PanelText->move(PanelText->x(), v.PanelTextTop);
+  const QRect itemPanel = PanelScale::Designed(PanelText);
+  scale_.Move(PanelText, QPoint(itemPanel.x(), v.PanelTextTop));
 
   if (shownItem_ != v.RichEditC) {
     shownItem_ = v.RichEditC;
@@ -121,21 +122,22 @@ void TFormMain::RenderItemPanel() {
   // The settings panel gives both boxes the face of its display case; until then, as designed.
   const QString codeFace =
       v.CodeFaces == CodeFace::Arial ? QStringLiteral("Arial") : QStringLiteral("宋体");
-  PanelM->setFont(PointFace(codeFace, v.PanelMFontSize));
+  scale_.SetFont(PanelM, PointFace(codeFace, v.PanelMFontSize));
   PanelM->setVisible(v.PanelMVisible);
 
   const QString inputFace =
       v.CodeFaces == CodeFace::Song ? QStringLiteral("宋体") : QStringLiteral("Arial");
-  EditInput->setFont(PointFace(inputFace, v.EditInputFontSize));
-  EditInput->setGeometry((PanelText->width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth,
-                         v.EditInputHeight);
+  scale_.SetFont(EditInput, PointFace(inputFace, v.EditInputFontSize));
+  scale_.Place(EditInput, QRect((itemPanel.width() - kEditInputWidth) / 2 + 2, 176, kEditInputWidth,
+                                v.EditInputHeight));
   if (ToCp936(EditInput->text(), LineBreaks::kKept) != v.EditInput)
     EditInput->setText(FromCp936(v.EditInput, LineBreaks::kKept));
 
-  const int below = PanelText->y() + PanelText->height();
+  const int below = v.PanelTextTop + itemPanel.height();
   RichEditExample->setVisible(v.RichEditExampleVisible);
-  RichEditExample->move(RichEditExample->x(), below + 2);
-  LabelPrompt->move(LabelPrompt->x(), below + (v.RichEditExampleVisible ? 46 : 6));
+  scale_.Move(RichEditExample, QPoint(PanelScale::Designed(RichEditExample).x(), below + 2));
+  scale_.Move(LabelPrompt, QPoint(PanelScale::Designed(LabelPrompt).x(),
+                                  below + (v.RichEditExampleVisible ? 46 : 6)));
 }
 
 void TFormMain::RenderLibraryPanel() {
@@ -155,7 +157,7 @@ void TFormMain::RenderLibraryPanel() {
     MemoHelp->setPlainText(FromCp936(v.MemoHelp, LineBreaks::kKept));
     if (v.MemoHelpRootFont) ApplyRootFont(*MemoHelp);
   }
-  MemoHelp->document()->setDocumentMargin(v.MemoHelpWideBorder ? 10 : 0);
+  MemoHelp->document()->setDocumentMargin(scale_.Px(v.MemoHelpWideBorder ? 10 : 0));
   MemoHelp->setVisible(v.MemoHelpVisible);
 }
 

@@ -34,7 +34,7 @@ void TFormMain::BuildResultPanel() {
 
   PageControlHistory = new QTabWidget(PanelTestResult);
   PageControlHistory->setObjectName("PageControlHistory");
-  PageControlHistory->setGeometry(4, 4, 785, 486);
+  scale_.Place(PageControlHistory, QRect(4, 4, 785, 486));
   PageControlHistory->setTabPosition(QTabWidget::South);
   PageControlHistory->setFocusPolicy(Qt::NoFocus);
 
@@ -42,7 +42,7 @@ void TFormMain::BuildResultPanel() {
   TabSheetTestResult->setObjectName("TabSheetTestResult");
   PageControlHistory->addTab(TabSheetTestResult, QStringLiteral("测试历史曲线"));
   Chart = new HistoryChart(TabSheetTestResult);
-  Chart->setGeometry(0, 0, kPageWidth, 418);
+  scale_.Place(Chart, QRect(0, 0, kPageWidth, 418));
   Label13 = AddLabel(TabSheetTestResult, "Label13",
                      QStringLiteral("测试成绩 ＝ 平均速度 － 错误次数"), QRect(12, 424, 300, 26));
   SpeedButtonShowHitSpeed =
@@ -60,17 +60,15 @@ void TFormMain::BuildResultPanel() {
   Panel2 = AddLabel(TabSheetSpeedCurve, "Panel2", QStringLiteral("《青禾学苑》：测试历史记录"),
                     QRect(0, 0, kPageWidth, 32));
   Panel2->setAlignment(Qt::AlignCenter);
-  Panel2->setFont(PixelFace(QStringLiteral("宋体"), 18));
+  scale_.SetFont(Panel2, PixelFace(QStringLiteral("宋体"), 18));
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   RichEditTestHistory =
       AddTextPane(TabSheetSpeedCurve, "RichEditTestHistory", QRect(0, 34, kPageWidth, 384));
   RichEditTestHistory->setFrameShape(QFrame::StyledPanel);
   RichEditTestHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEditTestHistory->setLineWrapMode(QTextEdit::NoWrap);
-  RichEditTestHistory->setFont(PixelFace(QStringLiteral("宋体"), 15));
-  // One column of the report is 32 half-width places, as its fields are laid out.
-  RichEditTestHistory->setTabStopDistance(
-      RichEditTestHistory->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
+  scale_.SetFont(RichEditTestHistory, PixelFace(QStringLiteral("宋体"), 15));
+  SetHistoryTabStops();
   SpeedButton8 = AddSpeedButton(TabSheetSpeedCurve, "SpeedButton8",
                                 QStringLiteral("复制测试历史记录"), QRect(600, 422, 170, 28));
 
@@ -97,6 +95,12 @@ void TFormMain::BuildResultPanel() {
     if (core_->View().PageControlHistory != page)
       Handle([this, page] { core_->TurnHistoryPage(page); });
   });
+}
+
+void TFormMain::SetHistoryTabStops() {
+  // One column of the report is 32 half-width places, as its fields are laid out.
+  RichEditTestHistory->setTabStopDistance(
+      RichEditTestHistory->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
 }
 
 void TFormMain::RenderResultPanel() {

@@ -22,25 +22,26 @@ namespace {
 constexpr int kPanelWidth = 402;
 constexpr int kPanelHeight = 280;
 
-QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title,
-                    const QRect& geometry) {
+QGroupBox* AddGroup(const PanelScale& scale, QWidget* parent, const char* name,
+                    const QString& title, const QRect& geometry) {
   auto* group = new QGroupBox(title, parent);
   group->setObjectName(name);
-  group->setGeometry(geometry);
+  scale.Place(group, geometry);
   return group;
 }
 
-QSpinBox* AddSpinBox(QWidget* parent, const char* name, const QRect& geometry) {
+QSpinBox* AddSpinBox(const PanelScale& scale, QWidget* parent, const char* name,
+                     const QRect& geometry) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(name);
-  box->setGeometry(geometry);
+  scale.Place(box, geometry);
   return box;
 }
 
 }  // namespace
 
 void TFormMain::BuildSettingsPanel() {
-  PanelSetup->resize(kPanelWidth, kPanelHeight);
+  scale_.Place(PanelSetup, QRect(0, 0, kPanelWidth, kPanelHeight));
   PanelSetup->setFrameShape(QFrame::Panel);
   PanelSetup->setFrameShadow(QFrame::Raised);
   ImageSetup =
@@ -49,23 +50,23 @@ void TFormMain::BuildSettingsPanel() {
   QLabel* title = AddLabel(PanelSetup, "LabelSetupTitle", QStringLiteral("参数设置"),
                            QRect(0, 8, kPanelWidth, 30));
   title->setAlignment(Qt::AlignCenter);
-  title->setFont(PixelFace(QStringLiteral("宋体"), 19));
+  scale_.SetFont(title, PixelFace(QStringLiteral("宋体"), 19));
 
-  RadioGroupDisplayType = AddGroup(PanelSetup, "RadioGroupDisplayType", QStringLiteral("显示方式"),
-                                   QRect(16, 44, 176, 88));
+  RadioGroupDisplayType = AddGroup(scale_, PanelSetup, "RadioGroupDisplayType",
+                                   QStringLiteral("显示方式"), QRect(16, 44, 176, 88));
   const QString displayCases[] = {QStringLiteral("大写显示"), QStringLiteral("小写显示")};
   for (int i = 0; i < 2; ++i) {
     auto* radio = new QRadioButton(displayCases[i], RadioGroupDisplayType);
     radio->setObjectName(QStringLiteral("RadioGroupDisplayType%1").arg(i));
-    radio->setGeometry(16, 26 + i * 28, 140, 22);
+    scale_.Place(radio, QRect(16, 26 + i * 28, 140, 22));
     DisplayTypeButtons.push_back(radio);
     connect(radio, &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) core_->ChooseDisplayType(i);
     });
   }
 
-  QGroupBox* hotKeys =
-      AddGroup(PanelSetup, "GroupBoxHotKey", QStringLiteral("快捷键定义"), QRect(16, 140, 176, 88));
+  QGroupBox* hotKeys = AddGroup(scale_, PanelSetup, "GroupBoxHotKey", QStringLiteral("快捷键定义"),
+                                QRect(16, 140, 176, 88));
   AddLabel(hotKeys, "LabelShowHide", QStringLiteral("显示/隐藏窗口"), QRect(12, 24, 160, 20));
   // Where the desktop binds the key (the portal), the label names the key it chose.
   const auto showBound = [this, label = hotKeys->findChild<QLabel*>("LabelShowHide")] {
@@ -85,28 +86,28 @@ void TFormMain::BuildSettingsPanel() {
   }
   HotKey = new HotKeyBox(hotKeys);
   HotKey->setObjectName("HotKey");
-  HotKey->setGeometry(12, 48, 150, 26);
+  scale_.Place(HotKey, QRect(12, 48, 150, 26));
   // The box holds the setting itself: what is typed there is registered and stored.
   connect(HotKey, &HotKeyBox::ValueEdited, this,
           [this](int value) { core_->SetShowHideHotKey(value); });
 
-  QGroupBox* rounds = AddGroup(PanelSetup, "GroupBoxTailTrainMaxCount",
+  QGroupBox* rounds = AddGroup(scale_, PanelSetup, "GroupBoxTailTrainMaxCount",
                                QStringLiteral("末位训练次数"), QRect(210, 44, 176, 88));
   CSpinEditCSpinEditTailTrainMaxCount =
-      AddSpinBox(rounds, "CSpinEditCSpinEditTailTrainMaxCount", QRect(12, 34, 80, 28));
+      AddSpinBox(scale_, rounds, "CSpinEditCSpinEditTailTrainMaxCount", QRect(12, 34, 80, 28));
   connect(CSpinEditCSpinEditTailTrainMaxCount, &QSpinBox::valueChanged, this,
           [this](int value) { core_->EditTailTrainRounds(value); });
   CheckBoxAutoTailTrainCount = new QCheckBox(QStringLiteral("自动确定"), rounds);
   CheckBoxAutoTailTrainCount->setObjectName("CheckBoxAutoTailTrainCount");
-  CheckBoxAutoTailTrainCount->setGeometry(100, 38, 70, 22);
+  scale_.Place(CheckBoxAutoTailTrainCount, QRect(100, 38, 70, 22));
   // Set only from the learner's document.
   CheckBoxAutoTailTrainCount->hide();
 
-  QGroupBox* size = AddGroup(PanelSetup, "GroupBoxTailTrainItemsCount",
+  QGroupBox* size = AddGroup(scale_, PanelSetup, "GroupBoxTailTrainItemsCount",
                              QStringLiteral("末位训练数量"), QRect(210, 140, 176, 88));
   AddLabel(size, "LabelTailTrainItemsCount", QStringLiteral("数 量："), QRect(12, 38, 56, 20));
   CSpinEditTailTrainItemsCount =
-      AddSpinBox(size, "CSpinEditTailTrainItemsCount", QRect(70, 34, 90, 28));
+      AddSpinBox(scale_, size, "CSpinEditTailTrainItemsCount", QRect(70, 34, 90, 28));
   connect(CSpinEditTailTrainItemsCount, &QSpinBox::valueChanged, this,
           [this](int value) { core_->EditTailTrainItemsCount(value); });
 
@@ -125,9 +126,9 @@ void TFormMain::BuildSettingsPanel() {
 
 void TFormMain::PlaceSettingsPanel() {
   // Right of the window's centre, where the drill's item panel was.
-  PanelSetup->move((width() - PanelSetup->width()) / 2 + 115,
-                   (height() - PanelSetup->height()) / 2 + 20);
-  PanelSetup->resize(kPanelWidth, PanelSetup->height());
+  PanelSetup->resize(scale_.Rect(QRect(0, 0, kPanelWidth, kPanelHeight)).size());
+  PanelSetup->move((width() - PanelSetup->width()) / 2 + scale_.Px(115),
+                   (height() - PanelSetup->height()) / 2 + scale_.Px(20));
 }
 
 void TFormMain::RenderSettingsPanel() {

@@ -74,7 +74,7 @@ void TFormMain::ShowTestText() {
 
   RichEditTest->setPlainText(TestPaneText(v.RichEditTest));
   QTextDocument* document = RichEditTest->document();
-  const int pixels = v.RichEditTestRootFont ? 25 : 24;
+  const int pixels = scale_.Px(v.RichEditTestRootFont ? 25 : 24);
   QTextCursor all(document);
   all.select(QTextCursor::Document);
   QTextCharFormat format;
@@ -169,14 +169,17 @@ void TFormMain::RenderTestPane() {
     PanelM->setParent(codePanel);
     PanelM->setVisible(v.PanelMVisible);
   }
+  const QRect codes = PanelScale::Designed(PanelM);
   if (inTest) {
-    EditInput->move(10, v.DisplayType == 0 ? 9 : 4);
-    PanelM->move((PanelTest->width() - PanelM->width()) / 2,
-                 (PanelTest->height() - PanelM->height()) / 2 + 100);
+    const QRect pane = PanelScale::Designed(PanelTest);
+    scale_.Move(EditInput, QPoint(10, v.DisplayType == 0 ? 9 : 4));
+    scale_.Move(PanelM, QPoint((pane.width() - codes.width()) / 2,
+                               (pane.height() - codes.height()) / 2 + 100));
     PanelM->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelM->setLineWidth(2);
   } else {
-    PanelM->move((PanelText->width() - PanelM->width()) / 2 + 2, 95);
+    const QRect itemPanel = PanelScale::Designed(PanelText);
+    scale_.Move(PanelM, QPoint((itemPanel.width() - codes.width()) / 2 + 2, 95));
     PanelM->setFrameStyle(QFrame::NoFrame);
   }
 }

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
+#include "trainer/ui/panel_scale.h"
 #include "trainer/ui/window_fonts.h"
 
 namespace zm::trainer {
@@ -92,6 +94,20 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(new QChart(), parent) {
   axisX_->setRange(-6, 18);
   axisY_->setRange(0, 100);
   LabelTests(0);
+  designedFaces_[0] = chart->titleFont();
+  designedFaces_[1] = chart->legend()->font();
+  designedFaces_[2] = axisY_->labelsFont();
+  designedFaces_[3] = axisY_->titleFont();
+}
+
+void HistoryChart::ScaleFaces(const PanelScale& scale) {
+  chart()->setTitleFont(scale.Font(designedFaces_[0]));
+  chart()->legend()->setFont(scale.Font(designedFaces_[1]));
+  for (QAbstractAxis* axis :
+       {static_cast<QAbstractAxis*>(axisX_), static_cast<QAbstractAxis*>(axisY_)}) {
+    axis->setLabelsFont(scale.Font(designedFaces_[2]));
+    axis->setTitleFont(scale.Font(designedFaces_[3]));
+  }
 }
 
 void HistoryChart::LabelTests(int tests) {

@@ -3,6 +3,7 @@
 // keystroke speed (times ten), 12 units apart, on a flat chart with its legend at the bottom.
 
 #include <QChartView>
+#include <QFont>
 #include <vector>
 
 #include "trainer/core/main_view.h"
@@ -12,6 +13,8 @@ class QLineSeries;
 class QValueAxis;
 
 namespace zm::trainer {
+
+class PanelScale;
 
 class HistoryChart : public QChartView {
  public:
@@ -28,11 +31,16 @@ class HistoryChart : public QChartView {
   // The bottom axis numbers the tests: 1 at the first point, 12 units apart.
   QCategoryAxis* AxisX() const { return axisX_; }
 
+  // The chart's title, legend and axis faces, which are no widgets' own, at the panels' scale.
+  void ScaleFaces(const PanelScale& scale);
+
  private:
   void LabelTests(int tests);
 
   QCategoryAxis* axisX_ = nullptr;
   QValueAxis* axisY_ = nullptr;
+  // The designed faces: title, legend, axis labels, axis titles.
+  QFont designedFaces_[4];
   // What the chart shows now, so that an unchanged history is not drawn again.
   std::vector<ChartPoint> shown_[3];
   bool keySpeedShown_ = true;
