@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <csignal>
 #include <memory>
+#include <set>
 
 #include "common/scrambler.h"
 #include "platform/qt_text.h"
@@ -130,6 +131,52 @@ class TrainerWindowTest : public QObject {
     QVERIFY(test::AnswerMessageBoxes([&] { p.main->close(); }, QMessageBox::Ok).empty());
     QVERIFY(!p.main->isVisible());
     QVERIFY(p.SavedRightAnswers(1));
+  }
+
+  // The session's end saves as "退　出" does and leaves the ending to the session manager; a
+  // save that fails is told when the learner may be asked, and the logout is cancelled.
+  void theSessionsEndSavesOrCancelsTheLogout() {
+    struct FakeSessionEnd : SessionEnd {
+      bool interaction = true;
+      bool released = false;
+      bool cancelled = false;
+      bool AllowsInteraction() override { return interaction; }
+      void Release() override { released = true; }
+      void Cancel() override { cancelled = true; }
+    };
+    for (const bool interaction : {true, false}) {
+      Program p;
+      p.Type(p.Code());
+      p.Type(p.Code());
+      FakeSessionEnd session;
+      session.interaction = interaction;
+      QVERIFY(test::AnswerMessageBoxes([&] { p.main->CommitSessionData(session); }, QMessageBox::Ok)
+                  .empty());
+      QVERIFY(p.SavedRightAnswers(2));
+      QVERIFY(!session.cancelled);
+      QCOMPARE(session.released, interaction);
+    }
+
+    Program failing;
+    failing.Type(failing.Code());
+    const std::filesystem::path users = failing.Document().parent_path();
+    std::filesystem::remove(failing.Document());
+    std::filesystem::create_directory(failing.Document());
+    const auto entries = [&] {
+      std::set<std::filesystem::path> found;
+      for (const auto& entry : std::filesystem::directory_iterator(users)) found.insert(entry);
+      return found;
+    };
+    const std::set<std::filesystem::path> before = entries();
+    FakeSessionEnd session;
+    const std::vector<test::ShownBox> told = test::AnswerMessageBoxes(
+        [&] { failing.main->CommitSessionData(session); }, QMessageBox::Ok);
+    QCOMPARE(told.size(), std::size_t{1});
+    QVERIFY(told[0].text.startsWith(QStringLiteral("学习进度无法保存")));
+    QVERIFY(session.released);
+    QVERIFY(session.cancelled);
+    QVERIFY(std::filesystem::is_directory(failing.Document()));
+    QVERIFY(entries() == before);  // no temporary file left beside it
   }
 
   // A termination signal saves as "退　出" does and ends the program whatever happens; a failed

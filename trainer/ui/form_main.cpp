@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSessionManager>
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
@@ -298,12 +297,12 @@ void TFormMain::EndBySignal(int /*signalNumber*/) {
   QCoreApplication::exit(saved ? 0 : 1);
 }
 
-void TFormMain::CommitSessionData(QSessionManager& manager) {
+void TFormMain::CommitSessionData(SessionEnd& session) {
   if (ending_) return;
-  if (manager.allowsInteraction()) {
+  if (session.AllowsInteraction()) {
     const bool saved = SaveForEnding(Ending::MayStay);
-    manager.release();
-    if (!saved) manager.cancel();
+    session.Release();
+    if (!saved) session.Cancel();
     return;
   }
   unattended_ = true;

@@ -14,6 +14,7 @@
 
 #include "common/decomp_table.h"
 #include "platform/global_hot_keys.h"
+#include "platform/session_end.h"
 #include "platform/single_instance.h"
 #include "progress/progress_store.h"
 #include "trainer/core/trainer.h"
@@ -28,7 +29,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSessionManager;
 class QSpinBox;
 class QTabWidget;
 class QTextEdit;
@@ -105,7 +105,7 @@ class TFormMain : public QWidget, public TrainerHost {
   // standard error; the session's end saves and leaves the ending to the session manager,
   // cancelling it when the save failed and the learner could be told.
   void EndBySignal(int signalNumber);
-  void CommitSessionData(QSessionManager& manager);
+  void CommitSessionData(SessionEnd& session);
 
   // A later start for the same learner: Show brings the trainer to the front (the splash, the
   // help window or the main window, whichever the learner is in), Toggle acts as the show/hide

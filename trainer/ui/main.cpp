@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
     QObject::connect(&endRequests, &zm::TerminationSignals::Received, &main,
                      &zm::trainer::TFormMain::EndBySignal);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &main,
-                     &zm::trainer::TFormMain::CommitSessionData);
+                     [&main](QSessionManager& manager) {
+                       zm::QtSessionEnd session(manager);
+                       main.CommitSessionData(session);
+                     });
     if (claim.instance) {
       QObject::connect(claim.instance.get(), &zm::SingleInstance::Requested, &main,
                        &zm::trainer::TFormMain::AnswerLaterStart);
