@@ -37,6 +37,22 @@ CodeTable SmallCodes() {
   return table;
 }
 
+// A learner's document whose one unit, 常用字一, holds `items`, open in training.
+std::string FrequentCharacters(const std::string& items) {
+  return R"(<?xml version="1.0"?><User StatusName="Train" Score="0" Date="2024-01-01" )"
+         R"(HotKey="120" ShowSimilarRoot="0" WindowsLayout="1" AutoTailTrainCount="0" )"
+         R"(ShowHitSpeed="1" DisplayType="0"><Libs><Lib LibName="常用字一" LibNo="200" Used="1">)" +
+         items + R"(</Lib></Libs><Train LibName="常用字一" TotalTime="0" Grade="0"/></User>)";
+}
+
+// The progress page the learner sees, or null while none shows.
+TFormProgress* ShownPage() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "TFormProgress" && w->isVisible()) return static_cast<TFormProgress*>(w);
+  }
+  return nullptr;
+}
+
 void Record(progress::ProgressStore& store, const char* at, const char* item, std::int64_t ms) {
   store.Record(progress::Answer{at, "常用字一", item, "ab", "ab", true, false, ms,
                                 progress::kSourceTraining});
@@ -117,11 +133,7 @@ class ProgressPageWindowTest : public QObject {
 
   void f7OpensThePageWithTheAnswersOfThisSession() {
     WindowProgram p(
-        "<?xml version=\"1.0\"?><User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" "
-        "HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" AutoTailTrainCount=\"0\" "
-        "ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs><Lib LibName=\"常用字一\" LibNo=\"200\" "
-        "Used=\"1\"><I c=\"好\" m=\"zya\" t=\"BB8\"/><I c=\"妈\" m=\"zx\" t=\"BB8\"/></Lib>"
-        "</Libs><Train LibName=\"常用字一\" TotalTime=\"0\" Grade=\"0\"/></User>");
+        FrequentCharacters(R"(<I c="好" m="zya" t="BB8"/><I c="妈" m="zx" t="BB8"/>)").c_str());
     const DecompTable decomposition = SmallDecomposition();
     const CodeTable codes = SmallCodes();
     p.main->SetDecompTable(decomposition);
@@ -129,11 +141,7 @@ class ProgressPageWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
     p.Type(p.Code() + " ");
     p.Key(Qt::Key_F7);
-    TFormProgress* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == "TFormProgress" && w->isVisible())
-        shown = static_cast<TFormProgress*>(w);
-    }
+    TFormProgress* shown = ShownPage();
     QVERIFY(shown != nullptr);
     QVERIFY(shown->TableWeakRoots->rowCount() >= 2);
     QVERIFY(QFileInfo::exists(
@@ -150,12 +158,7 @@ class ProgressPageWindowTest : public QObject {
   }
 
   void todaysReviewTrainsTheItemsDue() {
-    WindowProgram p(
-        "<?xml version=\"1.0\"?><User StatusName=\"Train\" Score=\"0\" Date=\"2024-01-01\" "
-        "HotKey=\"120\" ShowSimilarRoot=\"0\" WindowsLayout=\"1\" AutoTailTrainCount=\"0\" "
-        "ShowHitSpeed=\"1\" DisplayType=\"0\"><Libs><Lib LibName=\"常用字一\" LibNo=\"200\" "
-        "Used=\"1\"><I c=\"好\" m=\"zya\" t=\"BB8\"/></Lib>"
-        "</Libs><Train LibName=\"常用字一\" TotalTime=\"0\" Grade=\"0\"/></User>");
+    WindowProgram p(FrequentCharacters(R"(<I c="好" m="zya" t="BB8"/>)").c_str());
     const DecompTable decomposition = SmallDecomposition();
     const CodeTable codes = SmallCodes();
     p.main->SetDecompTable(decomposition);
@@ -165,11 +168,7 @@ class ProgressPageWindowTest : public QObject {
     Record(p.main->Progress(), "2020-01-01T09:00:00.000", "妈", 900);
     Record(p.main->Progress(), "2020-01-01T09:00:01.000", "字", 900);
     p.Key(Qt::Key_F7);
-    TFormProgress* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == "TFormProgress" && w->isVisible())
-        shown = static_cast<TFormProgress*>(w);
-    }
+    TFormProgress* shown = ShownPage();
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->LabelDueCount->text(), QStringLiteral("今日复习：2 项到期"));
     QVERIFY(shown->ButtonTodayReview->isEnabled());
