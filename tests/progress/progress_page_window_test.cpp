@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
@@ -101,6 +102,16 @@ class ProgressPageWindowTest : public QObject {
     QCOMPARE(series.size(), 2);
     QCOMPARE(static_cast<QLineSeries*>(series[0])->count(), 2);
     QCOMPARE(static_cast<QLineSeries*>(series[1])->at(1).y(), 100.0);
+    // The date axis names each of its ticks by a date of its own.
+    const auto* dates =
+        static_cast<QDateTimeAxis*>(page.ChartDays->chart()->axes(Qt::Horizontal).constFirst());
+    const qint64 from = dates->min().toMSecsSinceEpoch();
+    const qint64 step = (dates->max().toMSecsSinceEpoch() - from) / (dates->tickCount() - 1);
+    QStringList labels;
+    for (int tick = 0; tick < dates->tickCount(); ++tick)
+      labels << QDateTime::fromMSecsSinceEpoch(from + tick * step).toString(dates->format());
+    QCOMPARE(labels.removeDuplicates(), 0);
+    QVERIFY(dates->min().date() <= QDate(2024, 5, 1) && dates->max().date() > QDate(2024, 5, 3));
     QVERIFY(page.CalendarPractice->dateTextFormat(QDate(2024, 5, 3)).background() != QBrush());
     QVERIFY(page.CalendarPractice->dateTextFormat(QDate(2024, 5, 2)).background() == QBrush());
     QCOMPARE(page.LabelDayAnswers->text(), QStringLiteral("2024-05-03：3 次作答"));

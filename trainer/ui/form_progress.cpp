@@ -267,7 +267,11 @@ void TFormProgress::ShowDays() {
   if (!days.empty()) {
     const QDate first = QDate::fromString(U(days.front().day), Qt::ISODate);
     const QDate last = QDate::fromString(U(days.back().day), Qt::ISODate);
-    axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59)));
+    // Whole days from midnight to midnight, and no more ticks than days, so that no date label
+    // stands twice on the axis (five ticks over one or two days repeated them).
+    const qint64 spanned = first.daysTo(last) + 1;
+    axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0)));
+    axisX->setTickCount(static_cast<int>(std::min<qint64>(spanned + 1, 6)));
   }
   auto* axisY = new QValueAxis(chart);
   axisY->setRange(0, static_cast<qreal>(top + top / 10));
