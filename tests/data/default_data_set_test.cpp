@@ -412,8 +412,8 @@ TEST_F(DefaultDataSet, DecompositionsReachTheirFigures) {
     level1 += Gb2312Level(c) == 1;
     level2 += Gb2312Level(c) == 2;
   }
-  EXPECT_GE(level1, 3656);
-  EXPECT_GE(level2, 2580);
+  EXPECT_GE(level1, 3666);
+  EXPECT_GE(level2, 2586);
   const EssayFrequency frequency = EssayFrequency::Read(ZM_ESSAY, SimplifiedChinese());
   std::vector<std::string> gb2312;
   for (const std::string& c : index_->Characters()) {
@@ -509,6 +509,9 @@ TEST_F(DefaultDataSet, DecompositionsOfCharactersALearnerMeetsFirstAndOfFormerCo
                                                        {"偏", "亻户𠕁"},
                                                        {"刚", "\uE021刂"},
                                                        {"钢", "钅\uE021"},
+                                                       {"喝", "口日\uE025"},
+                                                       {"歇", "日\uE025欠"},
+                                                       {"蔼", "艹讠日\uE025"},
                                                        {"南", "十𠕒"}};
   for (const auto& [c, roots] : right) {
     const auto it = lines.find(c);
