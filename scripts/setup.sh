@@ -17,6 +17,9 @@ PACKAGES=(
   xvfb xauth xdotool xclip trayer x11-utils imagemagick
   fcitx-table-zhengma fcitx-tools
   unicode-data rime-essay opencc libopencc-dev
+  # CHISE's character database: how characters are built from components, for a test that
+  # finds a component split two ways.
+  chise-db libchise-dev libdb-dev
   libsqlite3-dev
   python3 python3-fonttools python3-fontforge
   fortunes-zh

@@ -16,10 +16,13 @@
 #include "common/scrambler.h"
 #include "common/text_lines.h"
 #include "tests/support/test_support.h"
+#include "tools/zmdata/component_check.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition_check.h"
 #include "tools/zmdata/essay_frequency.h"
+#include "tools/zmdata/ideographic_structures.h"
 #include "tools/zmdata/pictures.h"
+#include "tools/zmdata/radical_forms.h"
 #include "tools/zmdata/roots_check.h"
 #include "tools/zmdata/roots_table.h"
 #include "tools/zmdata/source_file.h"
@@ -402,6 +405,57 @@ TEST_F(DefaultDataSet, EveryDecompositionAgreesWithTheTableAndUnihan) {
         << c << " " << glyphs << ": " << sum << " strokes, Unihan " << s->totalStrokes;
   }
   std::printf("lines whose code only extends a shorter one of the table: %d\n", extended);
+}
+
+// A component is written with the same roots in every character that holds it, wherever the
+// table's codes allow that. The check must see a component through each of its witnesses, so
+// lines written the ways faults were once found are found again.
+TEST_F(DefaultDataSet, NoComponentIsSplitTwoWaysWhereTheCodesAllowOneWay) {
+  const UnihanStructure unihan =
+      UnihanStructure::Read(ZM_UNIHAN_TEXT, "/usr/share/unicode/CJKRadicals.txt");
+  const RootStrokes strokes = RootStrokes::Read(kDataSrc / "root_strokes.txt");
+  const RadicalForms forms = RadicalForms::Read(kDataSrc / "radical_forms.txt");
+  const IdeographicStructures structures = IdeographicStructures::Read(ZM_CHISE_LOCATION);
+  const DecompositionCheck check(*index_, &unihan, &strokes);
+  const ComponentSources sources{*roots_, *index_, check, unihan, strokes, forms, structures};
+  std::map<std::string, Decomposition> lines;
+  for (const auto& [c, split] : ReadDecompositionLines(*roots_)) {
+    for (const std::string& glyph : Utf8Chars(split.first)) {
+      lines[c].roots.push_back({glyph, roots_->Find(glyph)});
+    }
+  }
+  const auto found = [&](const std::map<std::string, Decomposition>& d) {
+    std::vector<std::string> texts;
+    for (const SplitTwoWays& s : FindComponentsSplitTwoWays(d, sources)) {
+      texts.push_back(SplitTwoWaysText(s));
+    }
+    return texts;
+  };
+  std::string listed;
+  for (const std::string& text : found(lines)) listed += "\n  " + text;
+  EXPECT_EQ(listed, "") << "components split two ways:" << listed;
+
+  struct Fault {
+    const char* character;
+    const char* written;  // a split that passes the witnesses but writes the component otherwise
+    const char* expected;
+  };
+  const Fault faults[] = {
+      {"嘻", "口士口丷一口", "嘻 writes 喜 as 士口丷一口, 喜 as 士口䒑口"},  // Unihan: 口 + 喜 (xī)
+      {"揉", "扌乛丶乛亅丿木", "揉 writes 柔 as 乛丶乛亅丿木, 柔 as マ乛亅丿木"},
+      {"偶", "亻田冂厶", "偶 writes 禺 as 田冂厶, 禺 as 日巾厶"},  // CHISE: ⿰ 亻 禺
+  };
+  for (const Fault& f : faults) {
+    std::map<std::string, Decomposition> changed = lines;
+    ASSERT_TRUE(changed.count(f.character)) << f.character;
+    Split& roots = changed[f.character].roots;
+    roots.clear();
+    for (const std::string& glyph : Utf8Chars(f.written))
+      roots.push_back({glyph, roots_->Find(glyph)});
+    const std::vector<std::string> texts = found(changed);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), f.expected), texts.end())
+        << f.character << " " << f.written;
+  }
 }
 
 // The figures zmdata prints may grow but not slide back.
