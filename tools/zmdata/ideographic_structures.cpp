@@ -128,6 +128,8 @@ IdeographicStructures IdeographicStructures::Read(const std::filesystem::path& l
         return 0;
       });
   gReading = nullptr;
+  chise_feature_sync(
+      feature);  // closes the feature's database, which closing the store leaves open
   CHISE_DS_close(ds);
   if (out.structures_.empty()) throw fail();
   return out;
