@@ -4,6 +4,7 @@
 
 #include "common/text_lines.h"
 #include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/source_file.h"
 
 namespace zm::data {
 namespace {
@@ -19,26 +20,6 @@ std::size_t SequenceLength(unsigned char lead) {
 }
 
 bool IsUnicodeCharacter(std::string_view utf8) { return !utf8.empty() && utf8.size() <= 4; }
-
-std::string Utf8Of(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xc0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3f));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xe0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (cp & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (cp & 0x3f));
-  }
-  return out;
-}
 
 // libchise's walk over a feature takes a plain function: the walk's target sits here meanwhile.
 thread_local IdeographicStructures* gReading = nullptr;
@@ -122,7 +103,7 @@ IdeographicStructures IdeographicStructures::Read(const std::filesystem::path& l
       feature, [](CHISE_Char_ID id, CHISE_Feature, CHISE_Value* value) {
         // Other ids stand for characters Unicode lacks.
         if (id >= 0 && id < 0x110000) {
-          gReading->Add(Utf8Of(static_cast<char32_t>(id)),
+          gReading->Add(Utf8FromCodePoint(static_cast<char32_t>(id)),
                         std::string_view(chise_value_data(value), chise_value_size(value)));
         }
         return 0;

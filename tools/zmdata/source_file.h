@@ -30,5 +30,7 @@ std::string ReadSourceText(const std::filesystem::path& file);
 std::size_t Utf8Length(const std::string& utf8);
 // The UTF-8 text split into its characters.
 std::vector<std::string> Utf8Chars(const std::string& utf8);
+// The code point in UTF-8.
+std::string Utf8FromCodePoint(char32_t cp);
 
 }  // namespace zm::data

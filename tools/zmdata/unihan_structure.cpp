@@ -8,29 +8,10 @@
 #include "common/cp936_text.h"
 #include "common/text_lines.h"
 #include "tools/zmdata/debian_table.h"
+#include "tools/zmdata/source_file.h"
 
 namespace zm::data {
 namespace {
-
-std::string Utf8FromCodePoint(char32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
 
 // "7801" or "U+7801" → the character in UTF-8; "" when it is no code point.
 std::string CharFromHex(std::string_view hex) {
