@@ -1,7 +1,9 @@
 #pragma once
 // Root decompositions of single characters (codepeek's single-character view): for each
 // character from U+4E00 to U+9FA3 its roots text and its base-root codes text, built once at
-// start from data/zmcz.en (lines of character, TAB, roots, TAB, base-root codes).
+// start from data/zmcz.en (lines of character, TAB, roots, TAB, base-root codes). A character
+// whose code no split explains (面 gjkd) has a line whose roots text is a note for the learner
+// and whose base-root codes are empty: it has no roots.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +17,11 @@
 namespace zm {
 
 struct DecompEntry {
-  std::string_view roots;
-  std::string_view baseCodes;
+  std::string_view roots;      // or the note of a character that has no split
+  std::string_view baseCodes;  // one code a root, separated by spaces
+
+  // Every root has a code, so a line without codes names no roots: its text is a note.
+  bool IsNote() const { return baseCodes.empty(); }
 };
 
 class DecompTable {

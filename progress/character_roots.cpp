@@ -31,7 +31,7 @@ CharacterRoots::CharacterRoots(const DecompTable& table) : table_(table) {
                               static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
                               static_cast<char>(0x80 | (cp & 0x3F))};
     const DecompEntry* entry = table_.DecompOf(Utf8ToCp936(utf8));
-    if (!entry) continue;
+    if (!entry || entry->IsNote()) continue;
     for (RootOfCharacter& root : RootsOfEntry(*entry))
       rootCodes_.try_emplace(std::move(root.root), std::move(root.code));
   }
@@ -42,7 +42,7 @@ const std::vector<RootOfCharacter>& CharacterRoots::Of(std::string_view characte
   if (known != known_.end()) return known->second;
   std::vector<RootOfCharacter> roots;
   const DecompEntry* entry = table_.DecompOf(Utf8ToCp936(character));
-  if (entry && Utf8Characters(character).size() == 1) {
+  if (entry && !entry->IsNote() && Utf8Characters(character).size() == 1) {
     roots = RootsOfEntry(*entry);
   } else if (const auto root = rootCodes_.find(std::string(character)); root != rootCodes_.end()) {
     roots.push_back({root->first, root->second});

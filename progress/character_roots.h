@@ -1,7 +1,7 @@
 #pragma once
 // The roots of a character as the decomposition table gives them, each with its code, in UTF-8
 // as the store keeps its texts. A character the table has no line for but which is a root of
-// others (a root drilled on its own) is its own root.
+// others (a root drilled on its own) is its own root; one whose line is a note (面) has none.
 
 #include <string>
 #include <string_view>

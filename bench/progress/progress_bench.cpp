@@ -88,7 +88,7 @@ struct BigStore {
   ProgressStore store;
 };
 
-// A million answers over a year, to the first 3,500 characters the decomposition table has,
+// A million answers over a year, to the first 3,500 characters the decomposition table splits,
 // a tenth of them wrong; saved a day at a time as the trainer saves.
 BigStore& Big() {
   static const std::unique_ptr<BigStore> big = [] {
@@ -101,7 +101,8 @@ BigStore& Big() {
       const std::string utf8 = {static_cast<char>(0xE0 | (cp >> 12)),
                                 static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
                                 static_cast<char>(0x80 | (cp & 0x3F))};
-      if (b.table.DecompOf(Utf8ToCp936(utf8))) characters.push_back(utf8);
+      const DecompEntry* entry = b.table.DecompOf(Utf8ToCp936(utf8));
+      if (entry && !entry->IsNote()) characters.push_back(utf8);
     }
     b.roots = std::make_unique<CharacterRoots>(b.table);
     b.store.Open(BenchFolder() / "users" / "big.sqlite3");

@@ -17,6 +17,7 @@ class Decomp : public testing::Test {
           "码\t石马\tga gx\n"
           "码\t石马二\tgb\n"               // the last line of a character wins
           "一x\t一\n"                      // text before the first TAB is ignored; no codes
+          "面\t例外字\t\r\n"               // a note: empty codes, as zmdata writes it
           "丨\n"                           // no TAB: both texts empty
           "\n"                             // no character: no slot
           "a\tascii\tx\n"                  // outside the table's range
@@ -37,6 +38,7 @@ TEST_F(Decomp, LooksUpTheFirstCharacterOfTheText) {
       {G("郑码 and more"), "关丨", "ua uh"},
       {G("码"), "石马二", "gb"},
       {G("一"), "一", ""},
+      {G("面"), "例外字", ""},
       {G("丨"), "", ""},
       {G("\xE9\xBE\xA3"), "last slot", "z"},
       {"a", nullptr, nullptr},
@@ -57,7 +59,7 @@ TEST_F(Decomp, LooksUpTheFirstCharacterOfTheText) {
     EXPECT_EQ(e->roots, G(c.roots));
     EXPECT_EQ(e->baseCodes, c.codes);
   }
-  EXPECT_EQ(table.EntryCount(), 5u);
+  EXPECT_EQ(table.EntryCount(), 6u);
 }
 
 TEST_F(Decomp, MissingFileGivesAnEmptyTable) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/test_support.h"
+#include "tools/zmdata/code_exceptions.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
 #include "tools/zmdata/decomposition_check.h"
@@ -101,7 +102,41 @@ TEST(DataSources, DecompositionKeepsOnlySplitsThatGiveTheTableCode) {
   EXPECT_EQ(d.at("纟").code, "zaaa");
   ASSERT_TRUE(d.count("糸"));  // a similar form is typed like its root
   EXPECT_EQ(RootsText(d.at("糸")), "糸");
-  EXPECT_EQ(BuildDecompositionText({{"李", d.at("李")}}), test::G("李\t木子\tf ya\r\n"));
+  EXPECT_EQ(BuildDecompositionText({{"李", d.at("李")}}, {}), test::G("李\t木子\tf ya\r\n"));
+}
+
+// A character whose code no split explains gets its note for roots and no base-root codes, in
+// code point order among the splits; a line that names no such character is refused.
+TEST(DataSources, ExceptionsAreCharactersWithoutASplitAndTheirNotesFitARootsText) {
+  test::TempDir dir;
+  const RootsTable roots = RootsTable::Read(WriteFile(dir, "roots.txt", kRoots));
+  const TableIndex index(ParseDebianTable(std::string(kTable) + "fff 森\n"));
+  const auto d = DecomposeCharacters(roots, ComponentsFromLines({{"c", 1, {"李", "木子"}}}), index,
+                                     DecompositionCheck(index, nullptr, nullptr));
+  const std::string note = "例外字，编码单独记";
+  const std::string longest = "例外字例外字例外字例外字例外字例外x";  // 35 bytes
+  const auto exceptions =
+      CodeExceptionsFromLines({{"e", 1, {"森", note}}, {"e", 2, {"杍", longest}}}, index, d);
+  EXPECT_EQ(BuildDecompositionText({{"李", d.at("李")}}, exceptions),
+            test::G("杍\t" + longest + "\t\r\n李\t木子\tf ya\r\n森\t" + note + "\t\r\n"));
+
+  const std::pair<std::vector<std::string>, const char*> wrong[] = {
+      {{"森林", note}, "one character"},           {{"a", note}, "one character"},
+      {{"未", note}, "does not type 未"},          {{"李", note}, "李 has the split 木子 (fya)"},
+      {{"森", longest + "x"}, "at most 35 bytes"},
+  };
+  for (const auto& [fields, problem] : wrong) {
+    SCOPED_TRACE(fields[0] + " " + fields[1]);
+    const std::string message = ErrorOf([&] {
+      CodeExceptionsFromLines({{"exceptions.txt", 4, fields}}, index, d);
+    });
+    EXPECT_NE(message.find("exceptions.txt:4:"), std::string::npos) << message;
+    EXPECT_NE(message.find(problem), std::string::npos) << message;
+  }
+  const std::string twice = ErrorOf([&] {
+    CodeExceptionsFromLines({{"e", 1, {"森", note}}, {"e", 2, {"森", note}}}, index, d);
+  });
+  EXPECT_NE(twice.find("e:2: 森 is listed twice"), std::string::npos) << twice;
 }
 
 TEST(DataSources, ALongerCodeExtendsOnlyACodeThatIsNotTheShortFormOfAnother) {

@@ -303,18 +303,25 @@ TEST_F(DefaultDataSet, EveryRootThatIsACharacterAgreesWithDebiansTable) {
   EXPECT_GT(roots_->roots().size(), 100u);
 }
 
-// The lines of data/zmcz.en: character → roots text and the roots' codes.
+// The lines of data/zmcz.en that are splits: character → roots text and the roots' codes. The
+// lines without base-root codes name no roots: `notes` receives them, character → note.
 std::map<std::string, std::pair<std::string, std::vector<std::string>>> ReadDecompositionLines(
-    const RootsTable& roots) {
+    const RootsTable& roots, std::map<std::string, std::string>* notes = nullptr) {
   ScramblerState state;
   const std::optional<std::string> text = ReadScrambled(state, kProgramDir / "data" / "zmcz.en");
   EXPECT_TRUE(text);
   std::map<std::string, std::pair<std::string, std::vector<std::string>>> lines;
   ForEachLine(Cp936ToUtf8(text.value_or("")), [&](std::string_view line) {
     std::vector<std::string> fields;
-    std::istringstream in{std::string(line)};
-    for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+      fields.emplace_back(line.substr(start, tab - start));
+    fields.emplace_back(line.substr(start));
     ASSERT_EQ(fields.size(), 3u) << line;
+    if (fields[2].empty()) {
+      if (notes) (*notes)[fields[0]] = fields[1];
+      return;
+    }
     std::vector<std::string> rootCodes;
     for (const std::string& glyph : Utf8Chars(fields[1])) {
       const Root* root = roots.Find(glyph);
@@ -327,6 +334,24 @@ std::map<std::string, std::pair<std::string, std::vector<std::string>>> ReadDeco
     lines[fields[0]] = {fields[1], rootCodes};
   });
   return lines;
+}
+
+// The three characters the unit help teaches apart have a note where their roots would stand,
+// no split, and no place in the units that drill splits.
+TEST_F(DefaultDataSet, CharactersNoSplitExplainsHaveANoteInsteadOfRoots) {
+  std::map<std::string, std::string> notes;
+  const auto lines = ReadDecompositionLines(*roots_, &notes);
+  const std::map<std::string, std::string> expected = {
+      {"面", "例外字，编码单独记"}, {"练", "例外字，编码单独记"}, {"群", "例外字，编码单独记"}};
+  EXPECT_EQ(notes, expected);
+  for (const auto& [c, code] : {std::pair{"面", "gjkd"}, {"练", "zhyo"}, {"群", "xmau"}}) {
+    EXPECT_TRUE(index_->HasCode(c, code)) << c;
+    EXPECT_FALSE(lines.count(c)) << c;
+    for (const char* unit : {"一基根字", "二基根字", "三基根字", "四基根字", "多基根字"}) {
+      const std::vector<std::string> items = ItemTexts(LibDef(unit));
+      EXPECT_EQ(std::find(items.begin(), items.end(), c), items.end()) << unit << ": " << c;
+    }
+  }
 }
 
 // A line's code as the unit help teaches it (一基根字规则 … 多基根字规则), written apart from

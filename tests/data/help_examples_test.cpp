@@ -57,9 +57,11 @@ class HelpExamples : public ::testing::Test {
     const std::optional<std::string> decomp =
         ReadScrambled(state, kProgramDir / "data" / "zmcz.en");
     ASSERT_TRUE(decomp);
+    // A line without base-root codes holds a note, not a split.
     ForEachLine(Cp936ToUtf8(*decomp), [](std::string_view line) {
       const std::size_t tab = line.find('\t');
       const std::size_t tab2 = line.find('\t', tab + 1);
+      if (tab2 == std::string_view::npos || tab2 + 1 == line.size()) return;
       (*splits_)[std::string(line.substr(0, tab))] =
           std::string(line.substr(tab + 1, tab2 - tab - 1));
     });

@@ -109,15 +109,21 @@ class RootFaceTest : public QObject {
     DecompTable decompositions;
     decompositions.LoadFromText(*decomp);
     QVERIFY(decompositions.EntryCount() > 5000);
-    int lines = 0;
+    int lines = 0, notes = 0;
     for (char32_t c = 0x4E00; c <= 0x9FA3; ++c) {
       const std::string character = Utf8ToCp936(QString::fromUcs4(&c, 1).toStdString());
-      if (const DecompEntry* entry = decompositions.DecompOf(character)) {
-        AddCharacters(roots, FromCp936(entry->roots), "zmcz.en, " + Cp936ToUtf8(character));
-        ++lines;
+      const DecompEntry* entry = decompositions.DecompOf(character);
+      if (!entry) continue;
+      ++lines;
+      // A note stands where the roots would; it is text, which 宋体 draws as any other.
+      if (entry->IsNote()) {
+        ++notes;
+        continue;
       }
+      AddCharacters(roots, FromCp936(entry->roots), "zmcz.en, " + Cp936ToUtf8(character));
     }
     QCOMPARE(static_cast<std::size_t>(lines), decompositions.EntryCount());
+    QVERIFY(notes > 0);
 
     const std::optional<std::string> user = ReadScrambled(state, kProgramDir / "users/user0.dat");
     QVERIFY(user);

@@ -95,7 +95,7 @@ TEST(ZmdataCommand, NamesThePackageOfAMissingSource) {
 
 // Each written split is shown with its roots and the witness that refuses it: 怪 written with ⺗
 // (4 strokes) instead of 忄 keeps its code and word-building code but not its stroke count; 面's
-// split gives neither its code nor its word-building code.
+// split gives neither its code nor its word-building code, and 面 is taught apart with a note.
 TEST(ZmdataCommand, ExplainsWhichWitnessRefusesEachSplit) {
   zm::test::TempDir work;
   const fs::path src = SourcesWith(work, "怪\t⺗又土\n");
@@ -112,7 +112,10 @@ TEST(ZmdataCommand, ExplainsWhichWitnessRefusesEachSplit) {
       "⺗ u + 又 xs + 土 b → uxb, the table's code; ^ux agrees; strokes 4+2+3 against 8: differ → "
       "refused by strokes\n"))
       << run.output;
-  EXPECT_TRUE(has("面: gj gjkd, ^gj, 9 strokes; line: none")) << run.output;
+  EXPECT_TRUE(
+      has("面: gj gjkd, ^gj, 9 strokes; line: none, an exception with the note "
+          "例外字，编码单独记\n"))
+      << run.output;
   EXPECT_TRUE(
       has("no code of the table; ^gi, the table's ^gj: differs; strokes add up to 9 → refused by "
           "code, ^\n"))
@@ -121,13 +124,18 @@ TEST(ZmdataCommand, ExplainsWhichWitnessRefusesEachSplit) {
 }
 
 // The characters without a line, most frequent first: 好 (女子) appears once its line is taken
-// out, and the characters that keep a line never appear.
+// out, the characters that keep a line never appear, and an exception says it is one.
 TEST(ZmdataCommand, ListsTheCharactersWithoutALineMostFrequentFirst) {
   zm::test::TempDir before;
   const ZmdataRun all =
       RunZmdataFor("--missing 1", ZM_DEBIAN_TABLE_TEXT, ZM_DATA_SRC, before.path());
   ASSERT_EQ(all.status, 0) << all.errors;
   EXPECT_EQ(all.output.find("\t好\t"), std::string::npos);
+  // 面 has no line and is marked as taught apart.
+  const std::size_t mian = all.output.find("\t面\t");
+  ASSERT_NE(mian, std::string::npos);
+  const std::string mianLine = all.output.substr(mian, all.output.find('\n', mian) - mian);
+  EXPECT_TRUE(mianLine.ends_with("\tan exception")) << mianLine;
 
   zm::test::TempDir work;
   const fs::path src = work / "src";

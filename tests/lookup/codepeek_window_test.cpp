@@ -45,12 +45,14 @@ class ProgramFolder {
     std::filesystem::create_directories(folder_ / "help");
     ScramblerState state;
     WriteScrambled(state, folder_ / "data" / "zmmb.en",
-                   G("郑\tugy uagy\n码\tgx\n郑码\tuggx\n学\tuoa\n习\tsd\n通\twxl xlw wxld xslw\n"));
+                   G("郑\tugy uagy\n码\tgx\n郑码\tuggx\n学\tuoa\n习\tsd\n通\twxl xlw wxld xslw\n"
+                     "面\tgj gjkd\n"));
     // 码's roots begin with the private-use root U+E000; 学 has 15 bytes of base-root codes; 通's
-    // four codes make a line longer than the normal box.
+    // four codes make a line longer than the normal box; 面, whose code no split explains, has a
+    // note as long as a roots text may be (34 bytes) and no base-root codes.
     WriteScrambled(state, folder_ / "data" / "zmcz.en",
                    G("郑\t丷一大阝\tud a gd y\n码\t\xEE\x80\x80石\tgx\n学\t学\tuo uo uo uo uo "
-                     "u\n通\t辶マ用\tw xs ld\n"));
+                     "u\n通\t辶マ用\tw xs ld\n面\t例外字，编码不合拆分规则，需单独记\t\n"));
     WriteFileAtomically(folder_ / "help" / "help_codepeek.txt", G("第一行\r\n第二行\r\n"));
     QDir::setCurrent(QString::fromStdString(folder_.path().string()));
   }
@@ -333,6 +335,11 @@ class CodepeekWindowTest : public QObject {
         {QStringLiteral("通"), false,
          QStringLiteral("郑码编码：wxl xlw wxld xslw\n字根拆分：辶マ用\n基根代码：w xs ld"), 0},
         {QStringLiteral("学"), false, QString(), 260},
+        // The longest note stands whole where the roots would, in a strip short of the widest.
+        {QStringLiteral("面"), false,
+         QStringLiteral(
+             "郑码编码：gj gjkd\n字根拆分：例外字，编码不合拆分规则，需单独记\n基根代码："),
+         387},
         // Two lines in the one-line strip: the second is not half shown.
         {QStringLiteral("郑码 学"), true, QStringLiteral("郑码：uggx\n学：uoa\n"), 225},
         // The strip does not widen for a line it does not show.

@@ -160,6 +160,29 @@ TEST_F(Lookup, EnterTidiesTheInput) {
   EXPECT_EQ(LookupDisplay::TidyInput("\r\n"), "");
 }
 
+// The characters whose code no split explains, looked up in the data set the build wrote: the
+// single-character view shows the code, the note where the roots would stand and no codes.
+TEST(LookupDefaultData, ACharacterNoSplitExplainsShowsItsCodeAndANote) {
+  ScramblerState state;
+  CodeTable codes;
+  DecompTable decomps;
+  ASSERT_TRUE(codes.LoadCodeTable(state, ZM_PROGRAM_DIR));
+  ASSERT_TRUE(decomps.LoadDecompTable(state, ZM_PROGRAM_DIR));
+  LookupDisplay display(codes, decomps);
+  const std::pair<const char*, const char*> cases[] = {
+      {"面", "郑码编码：gj gjkd\r\n字根拆分：例外字，编码单独记\r\n基根代码："},
+      {"练", "郑码编码：zhy zhyo\r\n字根拆分：例外字，编码单独记\r\n基根代码："},
+      {"群", "郑码编码：xju xmau\r\n字根拆分：例外字，编码单独记\r\n基根代码："},
+      // Beside them, a character with a split as before.
+      {"郑", "郑码编码：ugy uagy\r\n字根拆分：䒑大阝\r\n基根代码：ua gd y"},
+  };
+  for (const auto& [character, box] : cases) {
+    display.Lookup(G(character), false, false);
+    EXPECT_EQ(Cp936ToUtf8(display.codeBox().text), box);
+    EXPECT_TRUE(display.codeBox().leftAligned) << character;
+  }
+}
+
 TEST_F(Lookup, TheRemainderAfterASeparatorIsCutTo1000Bytes) {
   // After "郑 " come the filler, a space and 码: 1000 bytes in all when the filler is 997.
   const std::string fits(997, 'x');

@@ -17,7 +17,8 @@
 namespace zm::progress {
 namespace {
 
-// A decomposition table of a few lines; 亻 is a root with no line of its own.
+// A decomposition table of a few lines; 亻 is a root with no line of its own, and 面's line is a
+// note, as zmdata writes it for a character whose code no split explains.
 DecompTable SmallTable() {
   DecompTable table;
   table.LoadFromText(
@@ -25,7 +26,8 @@ DecompTable SmallTable() {
                   "妈\t女马\tzm x\n"
                   "字\t宀子\twd ya\n"
                   "口\t口\tj\n"
-                  "你\t亻尔\tnr yz\n"));
+                  "你\t亻尔\tnr yz\n"
+                  "面\t例外字，编码单独记\t\n"));
   return table;
 }
 
@@ -77,6 +79,8 @@ TEST(CharacterRoots, PairEachRootWithItsCodeAndKnowRootsWithoutALine) {
   EXPECT_EQ(roots.Of("亻")[0].code, "nr");
   EXPECT_TRUE(roots.Of("车").empty());
   EXPECT_TRUE(roots.Of("好字").empty()) << "a word goes through its characters";
+  EXPECT_TRUE(roots.Of("面").empty()) << "a note names no roots";
+  EXPECT_TRUE(roots.Of("例").empty()) << "nor is a character of the note a root";
 }
 
 TEST_F(RootConfidenceTest, TheRootOfTheSlowCharactersComesFirst) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/cp936_text.h"
+#include "tools/zmdata/code_exceptions.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition_check.h"
 #include "tools/zmdata/zhengma_rule.h"
@@ -181,20 +182,22 @@ std::string BaseCodesText(const Decomposition& d) {
   return text;
 }
 
-std::string BuildDecompositionText(const std::map<std::string, Decomposition>& decompositions) {
-  std::vector<std::pair<char16_t, const std::pair<const std::string, Decomposition>*>> lines;
-  for (const auto& entry : decompositions) {
-    const std::u16string unit = Cp936ToUtf16(Utf8ToCp936(entry.first));
+std::string BuildDecompositionText(const std::map<std::string, Decomposition>& decompositions,
+                                   const std::vector<CodeException>& exceptions) {
+  std::vector<std::pair<char16_t, std::string>> lines;
+  const auto add = [&](const std::string& character, const std::string& roots,
+                       const std::string& baseCodes) {
+    const std::u16string unit = Cp936ToUtf16(Utf8ToCp936(character));
     if (unit.size() == 1 && unit[0] >= 0x4E00 && unit[0] <= 0x9FA3)
-      lines.emplace_back(unit[0], &entry);
-  }
+      lines.emplace_back(unit[0],
+                         Utf8ToCp936(character + "\t" + roots + "\t" + baseCodes + "\r\n"));
+  };
+  for (const auto& [character, d] : decompositions) add(character, RootsText(d), BaseCodesText(d));
+  for (const CodeException& e : exceptions) add(e.character, e.note, "");
   std::sort(lines.begin(), lines.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string text;
-  for (const auto& [unit, entry] : lines) {
-    text += Utf8ToCp936(entry->first + "\t" + RootsText(entry->second) + "\t" +
-                        BaseCodesText(entry->second) + "\r\n");
-  }
+  for (const auto& [unit, line] : lines) text += line;
   return text;
 }
 

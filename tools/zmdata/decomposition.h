@@ -70,8 +70,12 @@ std::map<std::string, Decomposition> DecomposeCharacters(
 std::string RootsText(const Decomposition& d);
 std::string BaseCodesText(const Decomposition& d);
 
+struct CodeException;
+
 // The plain text of data/zmcz.en (code page 936): character, TAB, roots, TAB, base-root codes,
-// for the characters the table has a slot for (U+4E00 to U+9FA3), in code point order.
-std::string BuildDecompositionText(const std::map<std::string, Decomposition>& decompositions);
+// for the characters the table has a slot for (U+4E00 to U+9FA3), in code point order; an
+// exception's line has its note for roots and no base-root codes.
+std::string BuildDecompositionText(const std::map<std::string, Decomposition>& decompositions,
+                                   const std::vector<CodeException>& exceptions);
 
 }  // namespace zm::data

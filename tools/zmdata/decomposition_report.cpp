@@ -96,6 +96,12 @@ void ExplainSplit(const ReportSources& s, const std::string& character, const Sp
   text += failed.empty() ? " → passes\n" : " → refused by " + Joined(failed, ", ") + "\n";
 }
 
+const CodeException* ExceptionOf(const ReportSources& s, const std::string& character) {
+  const auto it = std::find_if(s.exceptions.begin(), s.exceptions.end(),
+                               [&](const CodeException& e) { return e.character == character; });
+  return it == s.exceptions.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 std::string ExplainDecompositions(const ReportSources& s, const std::string& characters) {
@@ -106,6 +112,8 @@ std::string ExplainDecompositions(const ReportSources& s, const std::string& cha
     text += line == s.decompositions.end()
                 ? std::string("none")
                 : RootsText(line->second) + " (" + line->second.code + ")";
+    if (const CodeException* exception = ExceptionOf(s, c))
+      text += ", an exception with the note " + exception->note;
     text += "\n";
     const auto written = s.components.find(c);
     if (written == s.components.end()) {
@@ -136,7 +144,8 @@ std::string MissingDecompositionsText(const ReportSources& s, int level,
     if (Gb2312Level(c) != level || s.decompositions.count(c)) continue;
     ++count;
     text += std::to_string(i + 1) + "\t" + c + "\t" + CodesText(c, s.index) + "\t" +
-            StrokesText(c, s.unihan) + (s.components.count(c) ? "\tin components.txt" : "") + "\n";
+            StrokesText(c, s.unihan) + (s.components.count(c) ? "\tin components.txt" : "") +
+            (ExceptionOf(s, c) ? "\tan exception" : "") + "\n";
   }
   return "GB2312 level " + std::to_string(level) + ": " + std::to_string(count) +
          " characters without a line, most frequent first (rank among GB2312)\n" + text;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/zmdata/code_exceptions.h"
 #include "tools/zmdata/decomposition.h"
 #include "tools/zmdata/decomposition_check.h"
 #include "tools/zmdata/essay_frequency.h"
@@ -24,15 +25,17 @@ struct ReportSources {
   const RootStrokes& rootStrokes;
   const DecompositionCheck& check;
   const std::map<std::string, Decomposition>& decompositions;
+  const std::vector<CodeException>& exceptions;
 };
 
-// For each character of `characters`: its codes, "^" code, Unihan's stroke count and its line;
-// then for every written split of components.txt, each expansion into roots with the code the
-// rule derives and the verdict of each witness.
+// For each character of `characters`: its codes, "^" code, Unihan's stroke count and its line
+// (and the note of an exception); then for every written split of components.txt, each expansion
+// into roots with the code the rule derives and the verdict of each witness.
 std::string ExplainDecompositions(const ReportSources& sources, const std::string& characters);
 
 // The GB2312 characters of `level` (1 or 2) that have no line, in the order of `ranked` (most
-// frequent first), one a line: rank, character, codes, "^" code, Unihan's stroke count.
+// frequent first), one a line: rank, character, codes, "^" code, Unihan's stroke count, and
+// whether components.txt lists it and whether it is an exception.
 std::string MissingDecompositionsText(const ReportSources& sources, int level,
                                       const std::vector<std::string>& ranked);
 

@@ -29,6 +29,7 @@
 #include "common/scrambler.h"
 #include "tools/tool_options.h"
 #include "tools/zmdata/candidate_order.h"
+#include "tools/zmdata/code_exceptions.h"
 #include "tools/zmdata/code_table_builder.h"
 #include "tools/zmdata/debian_table.h"
 #include "tools/zmdata/decomposition.h"
@@ -163,10 +164,12 @@ void BuildDataSet(const Inputs& in) {
   const DecompositionCheck check(index, &unihan, &rootStrokes);
   const ComponentsTable components = ReadComponents(src / "components.txt");
   const auto decompositions = BuildDecompositions(roots, components, index, check, unihan, src);
+  const std::vector<CodeException> exceptions =
+      ReadCodeExceptions(src / "exceptions.txt", index, decompositions);
   const std::vector<std::string> ranked = RankedGb2312(index, frequency);
   if (in.Reports()) {
-    const ReportSources sources{roots,       components, index,         unihan,
-                                rootStrokes, check,      decompositions};
+    const ReportSources sources{roots,       components, index,          unihan,
+                                rootStrokes, check,      decompositions, exceptions};
     if (!in.explain.empty()) std::fputs(ExplainDecompositions(sources, in.explain).c_str(), stdout);
     if (in.missingLevel != 0)
       std::fputs(MissingDecompositionsText(sources, in.missingLevel, ranked).c_str(), stdout);
@@ -189,12 +192,17 @@ void BuildDataSet(const Inputs& in) {
         "encode them:%s\n",
         codes.skippedKeys.size(), which.c_str());
   }
-  WriteDataFile(state, out / "data" / "zmcz.en", BuildDecompositionText(decompositions));
+  WriteDataFile(state, out / "data" / "zmcz.en",
+                BuildDecompositionText(decompositions, exceptions));
   WriteDataFile(state, out / "data" / "zmzp.en", FrequentCharactersText(ranked));
   const std::vector<std::string> frequent(
       ranked.begin(), ranked.begin() + std::min(ranked.size(), kFrequentCharacters));
   std::printf("zmdata: %s",
               FiguresText(MeasureDecompositions(decompositions, check, frequent)).c_str());
+  std::string taughtApart;
+  for (const CodeException& e : exceptions) taughtApart += " " + e.character;
+  std::printf("zmdata: %zu characters whose code no split explains have a note instead:%s\n",
+              exceptions.size(), taughtApart.c_str());
 
   const std::vector<UnitLibrary> units = BuildUnitLibraries(
       src / "units.txt", UnitSources{roots, index, decompositions, frequency, unihan});
