@@ -26,4 +26,16 @@ inline std::string ToCp936(QString text, LineBreaks breaks) {
   return Utf16ToCp936(text.toStdU16String());
 }
 
+// Characters that show nothing and only steer the layout: the zero-width space, non-joiner and
+// joiner, the word joiner, the byte-order mark. A word copied from a pane that holds its
+// characters together, or a text from a file that opens with a byte-order mark, carries them;
+// a lookup box drops them, so that a word is looked up as it shows.
+inline QString WithoutInvisibleMarks(QString text) {
+  text.removeIf([](QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x200B || u == 0x200C || u == 0x200D || u == 0x2060 || u == 0xFEFF;
+  });
+  return text;
+}
+
 }  // namespace zm

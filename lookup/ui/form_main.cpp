@@ -346,9 +346,11 @@ std::string TFormMain::InputText() const {
 void TFormMain::PasteClipboardIntoInput() {
   // The box keeps what fits of it. The text is cut before the box takes it in: laying out
   // megabytes copied from a document, at every monitor tick, would keep the program busy for
-  // good. At most two UTF-16 units (a CR LF, a surrogate pair) make one of the box's characters.
+  // good. At most two UTF-16 units (a CR LF, a surrogate pair) make one of the box's characters,
+  // and a word copied from a pane that joins its characters holds a joiner after each, which the
+  // box drops.
   const QString text = QGuiApplication::clipboard()->text();
-  RichEditHz->SetTextWithCaretAtEnd(text.left(2 * RichEditHz->maxLength()));
+  RichEditHz->SetTextWithCaretAtEnd(text.left(3 * RichEditHz->maxLength()));
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

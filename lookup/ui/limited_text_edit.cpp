@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+
+#include "platform/qt_text.h"
 
 namespace zm {
 namespace {
@@ -27,7 +30,7 @@ LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget* parent)
   // The box is one line high: wrapped text would push its first line out of sight.
   setLineWrapMode(QTextEdit::NoWrap);
   connect(document(), &QTextDocument::contentsChange, this,
-          [this](int position, int, int added) { CutToMaxLength(position, added); });
+          [this](int position, int, int added) { TakeIn(position, added); });
 }
 
 void LimitedTextEdit::SetTextWithCaretAtEnd(const QString& text) {
@@ -49,13 +52,33 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 int LimitedTextEdit::length() const { return CharacterCount(toPlainText()); }
 
+void LimitedTextEdit::TakeIn(int position, int added) {
+  // The box's own edits below report changes too.
+  if (takingIn_) return;
+  takingIn_ = true;
+  CutToMaxLength(position, DropInvisibleMarks(position, added));
+  takingIn_ = false;
+}
+
+// Returns how many units of the inserted text are left.
+int LimitedTextEdit::DropInvisibleMarks(int position, int added) {
+  QTextCursor cursor(document());
+  cursor.setPosition(position);
+  cursor.setPosition(std::min(position + added, document()->characterCount() - 1),
+                     QTextCursor::KeepAnchor);
+  const QString inserted = cursor.selectedText();
+  const QString kept = WithoutInvisibleMarks(inserted);
+  if (kept.size() == inserted.size()) return added;
+  // One edit for the whole insertion, however many marks a long paste holds.
+  cursor.insertText(kept);
+  return added - static_cast<int>(inserted.size() - kept.size());
+}
+
 void LimitedTextEdit::CutToMaxLength(int position, int added) {
-  if (cutting_) return;
   // The plain text has one unit per document position, a paragraph break included.
   const QString text = toPlainText();
   int excess = CharacterCount(text) - maxLength_;
   if (excess <= 0) return;
-  cutting_ = true;
   const int insertedEnd = std::min<int>(position + added, static_cast<int>(text.size()));
   int cutStart = insertedEnd;
   for (; excess > 0 && cutStart > 0; --excess) {
@@ -67,7 +90,6 @@ void LimitedTextEdit::CutToMaxLength(int position, int added) {
   cursor.setPosition(cutStart);
   cursor.setPosition(insertedEnd, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
-  cutting_ = false;
 }
 
 }  // namespace zm

@@ -6,8 +6,10 @@ namespace zm {
 // A one-line rich-text box with a maximum length in characters (a character beyond the basic
 // plane counts one, as does a paragraph break): what would go beyond it is cut from the end of
 // the inserted text, whole characters only, so typing past it does nothing and a paste keeps
-// the part that fits. Long text does not wrap: it scrolls sideways with the caret. The box
-// reports key releases and text committed by an input method after it has taken them in.
+// the part that fits. Characters that show nothing (WithoutInvisibleMarks) are dropped as text
+// comes in, whichever way it comes, before the cut, so that the box holds what it shows. Long
+// text does not wrap: it scrolls sideways with the caret. The box reports key releases and text
+// committed by an input method after it has taken them in.
 class LimitedTextEdit : public QTextEdit {
   Q_OBJECT
 
@@ -28,10 +30,12 @@ class LimitedTextEdit : public QTextEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  void TakeIn(int position, int added);
+  int DropInvisibleMarks(int position, int added);
   void CutToMaxLength(int position, int added);
 
   int maxLength_;
-  bool cutting_ = false;
+  bool takingIn_ = false;
 };
 
 }  // namespace zm

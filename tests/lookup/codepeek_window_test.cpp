@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -281,6 +282,77 @@ class CodepeekWindowTest : public QObject {
       }
       QCOMPARE(input->toPlainText(), c.kept);
     }
+  }
+
+  // Characters that show nothing (a word copied from a pane that joins its characters with word
+  // joiners, a byte-order mark from a file) are dropped however they come in: the input then
+  // holds, and the strip shows, what the text without them would give, the caret at its end, and
+  // each character takes one place of the sixteen.
+  void invisibleMarksInTheInputAreDropped() {
+    enum class Way { kTyped, kPasted, kQueried, kMonitored, kCommitted };
+    // What the input holds and the code box shows once `text` came in by `way`.
+    const auto enter = [](Way way, const QString& text) {
+      ProgramFolder folder;
+      Codepeek app(folder.path());
+      QTextEdit* input = app.Input();
+      QGuiApplication::clipboard()->setText(text);
+      switch (way) {
+        case Way::kTyped:
+          app.Type(text);
+          break;
+        case Way::kPasted:
+          input->setFocus();
+          QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+          break;
+        case Way::kQueried:
+          app.Item("N4")->trigger();
+          break;
+        case Way::kMonitored:
+          app.Item("N7")->trigger();
+          break;
+        case Way::kCommitted: {
+          QInputMethodEvent commit;
+          commit.setCommitString(text);
+          QCoreApplication::sendEvent(input, &commit);
+          break;
+        }
+      }
+      return QStringList({input->toPlainText(), QString::number(input->textCursor().position()),
+                          app.CodeBox()->toPlainText()});
+    };
+    const QString sixteen = QStringLiteral("郑码学习郑码学习郑码学习郑码学习");
+    QString joinedSixteen = sixteen.left(1);
+    for (const QChar c : sixteen.mid(1)) joinedSixteen.append(QChar(0x2060)).append(c);
+    struct Case {
+      Way way;
+      QString entered;
+      QString kept;
+    };
+    const Case cases[] = {
+        {Way::kTyped, QStringLiteral("郑\u2060码"), QStringLiteral("郑码")},
+        {Way::kPasted, QStringLiteral("郑\u2060码"), QStringLiteral("郑码")},
+        {Way::kPasted, QStringLiteral("郑\u200B码"), QStringLiteral("郑码")},
+        {Way::kPasted, QStringLiteral("郑\u200C码"), QStringLiteral("郑码")},
+        {Way::kPasted, QStringLiteral("郑\u200D码"), QStringLiteral("郑码")},
+        {Way::kPasted, QStringLiteral("\uFEFF郑码"), QStringLiteral("郑码")},
+        {Way::kQueried, QStringLiteral("郑\u2060码"), QStringLiteral("郑码")},
+        {Way::kMonitored, QStringLiteral("郑\u2060码"), QStringLiteral("郑码")},
+        {Way::kCommitted, QStringLiteral("郑\u2060码"), QStringLiteral("郑码")},
+        // One character, with the view of its roots.
+        {Way::kPasted, QStringLiteral("码\u2060"), QStringLiteral("码")},
+        {Way::kPasted, joinedSixteen, sixteen},
+        {Way::kQueried, joinedSixteen, sixteen},
+    };
+    for (const Case& c : cases) {
+      const QStringList got = enter(c.way, c.entered);
+      QCOMPARE(got, enter(c.way, c.kept));
+      QCOMPARE(got[0], c.kept);
+      QCOMPARE(got[1], QString::number(c.kept.size()));
+    }
+    // The plain text's answers themselves: the word's code, the character's roots.
+    QCOMPARE(enter(Way::kPasted, QStringLiteral("郑码"))[2], QStringLiteral("\n郑码：uggx\n"));
+    QVERIFY(
+        enter(Way::kPasted, QStringLiteral("码"))[2].startsWith(QStringLiteral("郑码编码：gx\n")));
   }
 
   void theInputStaysOnOneLineWithTheCaretAtTheEnd() {

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -56,6 +58,19 @@ struct Program : WindowProgram {
   }
 };
 
+// Drags the mouse over a pane from the character at `first` to the one at `last`.
+void SelectWithTheMouse(QTextEdit* pane, int first, int last) {
+  QTextCursor cursor(pane->document());
+  cursor.setPosition(first);
+  const QPoint from = pane->cursorRect(cursor).center();
+  cursor.setPosition(last + 1);
+  const QPoint to = pane->cursorRect(cursor).center();
+  QTest::mousePress(pane->viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(pane->viewport(), (from + to) / 2);
+  QTest::mouseMove(pane->viewport(), to);
+  QTest::mouseRelease(pane->viewport(), Qt::LeftButton, {}, to);
+}
+
 // A word of the 长词 unit, the joiners between its ten characters, and its separator.
 constexpr int kPieceLength = 20;
 
@@ -93,6 +108,41 @@ class TestHistoryWindowTest : public QObject {
       QCOMPARE(layout->lineForTextPosition(first + kPieceLength - 2).lineNumber(),
                layout->lineForTextPosition(first).lineNumber());
     }
+  }
+
+  // The joiners hold words together on the screen only: a word selected with the mouse after
+  // ":MODIFYHELP" leaves the pane as written, by its copy (its menu's, or Ctrl+C given to it) and,
+  // where the window system has one, by the selection that a middle click pastes.
+  void aWordTakenFromThePaneHasNoJoiners() {
+    Program p("长词");
+    QTest::keyClicks(p.main->EditInput, QStringLiteral(":modifyhelp"));
+    QTest::keyClick(p.main->EditInput, Qt::Key_Return);
+    p.Key(Qt::Key_Return);
+    QTextEdit* pane = p.main->RichEditTest;
+    QVERIFY(pane->toPlainText().contains(QChar(0x2060)));
+    const QString word = QStringLiteral("一二三四五六七八九十");
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    if (selection)
+      QGuiApplication::clipboard()->setText(QStringLiteral("before"), QClipboard::Selection);
+    SelectWithTheMouse(pane, kPieceLength, 2 * kPieceLength - 2);
+    QCOMPARE(pane->textCursor().selectedText().remove(QChar(0x2060)), word);
+
+    std::unique_ptr<QMenu> menu(pane->createStandardContextMenu());
+    QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    QVERIFY(copy != nullptr && copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), word);
+    QVERIFY2(copied->html().contains(word), qPrintable(copied->html()));
+    QVERIFY(!copied->html().contains(QChar(0x2060)));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), word);
+
+    if (!selection) QSKIP("this platform has no selection clipboard");
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), word);
   }
 
   void paneTurnsItsPageAtTheLastLine() {

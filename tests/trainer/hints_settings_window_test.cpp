@@ -1,6 +1,7 @@
 // Hints, the key table, the lookup box, the settings panel, the help window and the About box
 // as the learner sees them, offscreen.
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -155,6 +156,21 @@ class HintsSettingsWindowTest : public QObject {
     QTest::mouseClick(p.main->ImageText, Qt::RightButton, {}, QPoint(400, 120));
     QCOMPARE(p.main->EditLookup->text(), QString());
     QCOMPARE(p.main->EditInput->x(), inputLeft);
+  }
+
+  // A word pasted with characters that show nothing in it (copied from a page that holds its
+  // words together) is looked up as it shows, and the box keeps only what shows.
+  void theLookupBoxDropsInvisibleMarks() {
+    Program p;
+    CodeTable table;
+    table.LoadFromText(zm::test::G("郑码\tuggx\n"));
+    p.main->Core().SetCodeTable(&table);
+    p.main->EditLookup->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\uFEFF郑\u2060码\u200B"));
+    QTest::keyClick(p.main->EditLookup, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.Item(), QStringLiteral("郑码"));
+    QCOMPARE(p.main->PanelM->text(), QStringLiteral("UGGX"));
+    QCOMPARE(p.main->EditLookup->text(), QStringLiteral("郑码"));
   }
 
   void anyButtonOnTheBackgroundMovesTheWindow() {

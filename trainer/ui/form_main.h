@@ -133,6 +133,7 @@ class TFormMain : public QWidget, public TrainerHost {
   QPushButton* AddSpeedButton(QWidget* parent, const char* name, const QString& caption,
                               const QRect& geometry);
   QTextEdit* AddTextPane(QWidget* parent, const char* name, const QRect& geometry);
+  QTextEdit* PlaceTextPane(QTextEdit* pane, const char* name, const QRect& geometry);
   QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry);
   // Presses on these widgets move the window.
   void MovesWindow(QWidget* widget);

@@ -13,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "trainer/core/library_buttons.h"
 #include "trainer/ui/form_main.h"
+#include "trainer/ui/joined_text_pane.h"
 #include "trainer/ui/named_timer.h"
 #include "trainer/ui/palette.h"
 #include "trainer/ui/program_pictures.h"
@@ -71,7 +72,10 @@ QPushButton* TFormMain::AddSpeedButton(QWidget* parent, const char* name, const 
 }
 
 QTextEdit* TFormMain::AddTextPane(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* pane = new QTextEdit(parent);
+  return PlaceTextPane(new QTextEdit(parent), name, geometry);
+}
+
+QTextEdit* TFormMain::PlaceTextPane(QTextEdit* pane, const char* name, const QRect& geometry) {
   pane->setObjectName(name);
   scale_.Place(pane, geometry);
   pane->setReadOnly(true);
@@ -267,7 +271,8 @@ void TFormMain::BuildTestPane() {
   // The test pane; the unit test run lays its text out here.
   PanelTest = AddPanel(PanelMain, "PanelTest", QRect(207, 37, 585, 494));
   Fill(PanelTest, kPanelColour);
-  RichEditTest = AddTextPane(PanelTest, "RichEditTest", QRect(0, 0, 585, 402));
+  RichEditTest =
+      PlaceTextPane(new JoinedTextPane(PanelTest), "RichEditTest", QRect(0, 0, 585, 402));
   scale_.SetFont(RichEditTest, PixelFace(QStringLiteral("宋体"), 24));
   RichEditTest->document()->setDocumentMargin(kTestPaneMargin);
   SetTextColour(RichEditTest, kClockColour);

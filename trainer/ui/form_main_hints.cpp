@@ -50,7 +50,9 @@ void TFormMain::ConnectHintsAndLookup() {
   // between the item panel and the test pane.
   EditLookup->setFocusPolicy(Qt::ClickFocus);
   connect(EditLookup, &QLineEdit::textEdited, this, [this](const QString& text) {
-    Handle([this, &text] { core_->EditLookupChange(ToCp936(text, LineBreaks::kKept)); });
+    Handle([this, &text] {
+      core_->EditLookupChange(ToCp936(WithoutInvisibleMarks(text), LineBreaks::kKept));
+    });
   });
   EventHook::Install(EditLookup, [this](QEvent* event) {
     switch (event->type()) {

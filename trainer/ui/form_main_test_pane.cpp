@@ -18,6 +18,7 @@
 #include "platform/qt_text.h"
 #include "platform/root_font.h"
 #include "trainer/ui/form_main.h"
+#include "trainer/ui/joined_text_pane.h"
 #include "trainer/ui/palette.h"
 #include "trainer/ui/window_fonts.h"
 
@@ -37,7 +38,7 @@ QString TestPaneText(std::string_view text) {
   for (qsizetype i = 0; i < plain.size(); ++i) {
     const QChar c = plain[i];
     if (i > 0 && !isBreak(c) && !isBreak(plain[i - 1]) && !c.isLowSurrogate())
-      joined += QChar(0x2060);
+      joined += QChar(kWordJoiner);
     joined += c;
   }
   return joined;
