@@ -83,8 +83,7 @@ class DefaultDataSet : public ::testing::Test {
     index_ = new TableIndex(*table_);
     roots_ = new RootsTable(RootsTable::Read(kDataSrc / "roots.txt"));
     ScramblerState state;
-    const std::optional<std::string> user =
-        ReadScrambled(state, kProgramDir / "users" / "user0.dat");
+    const std::optional<std::string> user = ReadScrambled(state, ZM_DEFAULT_DOCUMENT);
     ASSERT_TRUE(user);
     user_ = new pugi::xml_document;
     const std::string utf8 = Cp936ToUtf8(*user);

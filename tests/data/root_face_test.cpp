@@ -125,7 +125,7 @@ class RootFaceTest : public QObject {
     QCOMPARE(static_cast<std::size_t>(lines), decompositions.EntryCount());
     QVERIFY(notes > 0);
 
-    const std::optional<std::string> user = ReadScrambled(state, kProgramDir / "users/user0.dat");
+    const std::optional<std::string> user = ReadScrambled(state, ZM_DEFAULT_DOCUMENT);
     QVERIFY(user);
     pugi::xml_document document;
     const std::string utf8 = Cp936ToUtf8(*user);

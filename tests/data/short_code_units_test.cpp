@@ -51,8 +51,7 @@ class ShortCodeUnits : public ::testing::Test {
     index_ = new TableIndex(ReadDebianTable(ZM_DEBIAN_TABLE_TEXT));
     unihan_ = new UnihanStructure(UnihanStructure::Read(ZM_UNIHAN_TEXT, ZM_CJK_RADICALS));
     ScramblerState state;
-    const std::optional<std::string> user =
-        ReadScrambled(state, kProgramDir / "users" / "user0.dat");
+    const std::optional<std::string> user = ReadScrambled(state, ZM_DEFAULT_DOCUMENT);
     ASSERT_TRUE(user);
     pugi::xml_document doc;
     const std::string utf8 = Cp936ToUtf8(*user);
