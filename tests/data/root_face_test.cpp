@@ -66,6 +66,42 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return differing;
 }
 
+// The separate pieces of ink of a drawn glyph (pixels touching at a side or a corner are one
+// piece), each as its number of pixels.
+std::vector<int> InkPieces(const QImage& image) {
+  const int width = image.width();
+  const int height = image.height();
+  std::vector<bool> seen(static_cast<std::size_t>(width) * height, false);
+  const auto inked = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 96; };
+  std::vector<int> pieces;
+  std::vector<QPoint> stack;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (seen[y * width + x] || !inked(x, y)) continue;
+      seen[y * width + x] = true;
+      stack.assign(1, QPoint(x, y));
+      int size = 0;
+      while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        ++size;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = p.x() + dx;
+            const int ny = p.y() + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            if (seen[ny * width + nx] || !inked(nx, ny)) continue;
+            seen[ny * width + nx] = true;
+            stack.emplace_back(nx, ny);
+          }
+        }
+      }
+      pieces.push_back(size);
+    }
+  }
+  return pieces;
+}
+
 class RootFaceTest : public QObject {
   Q_OBJECT
 
@@ -202,6 +238,31 @@ class RootFaceTest : public QObject {
                                 .arg(shapes[i].first, 4, 16)
                                 .arg(shapes[j].first, 4, 16)));
       }
+    }
+  }
+
+  // A region that runs a little past the stroke it keeps takes a fleck of the next stroke with
+  // it: a piece of ink standing apart, far smaller than any dot of a shape.
+  void noComposedShapeHoldsAFleckOfAnotherStroke() {
+    const QString path = QString::fromStdString((kProgramDir / "duda.ttf").string());
+    for (const int size : {48, 96}) {
+      const QRawFont font(path, size);
+      QVERIFY(font.isValid());
+      const int fleck = size * size / 1000;
+      int shapes = 0;
+      for (char32_t c = 0xE000; c <= 0xE765; ++c) {
+        if (!font.supportsCharacter(c)) continue;
+        ++shapes;
+        const quint32 glyph = font.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0);
+        for (const int piece : InkPieces(Ink(font, glyph))) {
+          QVERIFY2(piece > fleck,
+                   qPrintable(QStringLiteral("U+%1 at %2 px holds a fleck of %3 pixels")
+                                  .arg(c, 4, 16)
+                                  .arg(size)
+                                  .arg(piece)));
+        }
+      }
+      QVERIFY(shapes > 0);
     }
   }
 };
