@@ -19,6 +19,7 @@ std::string Glyphs(const Split& split, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) out += split[i].glyph;
   return out;
 }
+std::string Glyphs(const Split& split) { return Glyphs(split, 0, split.size()); }
 
 class ComponentFinder {
  public:
@@ -125,26 +126,7 @@ class ComponentFinder {
       return end == begin + 1 && split[begin].root == root;
     }
     const auto it = decompositions_.find(form);
-    return it != decompositions_.end() &&
-           Glyphs(it->second.roots, 0, it->second.roots.size()) == Glyphs(split, begin, end);
-  }
-
-  static bool ShareAny(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    return std::any_of(a.begin(), a.end(),
-                       [&](const std::string& x) { return std::count(b.begin(), b.end(), x); });
-  }
-
-  // Cangjie writes a second part by its first, second and last letters, a first part by its
-  // first and last.
-  static bool CangjieHolds(const std::string& compound, const std::string& part, bool partLast) {
-    if (compound.empty() || part.empty()) return false;
-    if (partLast) {
-      const std::string tail = part.size() <= 3 ? part : part.substr(0, 2) + part.back();
-      return compound.size() >= tail.size() &&
-             compound.compare(compound.size() - tail.size(), tail.size(), tail) == 0;
-    }
-    const std::string head = part.size() <= 2 ? part : part.substr(0, 1) + part.back();
-    return compound.rfind(head, 0) == 0;
+    return it != decompositions_.end() && Glyphs(it->second.roots) == Glyphs(split, begin, end);
   }
 
   void FromRadical(const std::string& character, const Split& split,
@@ -182,12 +164,12 @@ class ComponentFinder {
         for (const std::string& c : sounding) {
           const CharStructure* p = s_.unihan.Find(c);
           if (c == character || !ShareAny(p->phoneticClasses, cs->phoneticClasses) ||
-              !CangjieHolds(cs->cangjie, p->cangjie, radicalFirst)) {
+              !(radicalFirst ? CangjieEndsWith(cs->cangjie, p->cangjie)
+                             : CangjieLeadsWith(cs->cangjie, p->cangjie))) {
             continue;
           }
           const auto line = decompositions_.find(c);
-          if (line != decompositions_.end() &&
-              Glyphs(line->second.roots, 0, line->second.roots.size()) == rest) {
+          if (line != decompositions_.end() && Glyphs(line->second.roots) == rest) {
             explained = true;
           }
           candidates.push_back({c, restBegin, restEnd});
@@ -200,8 +182,7 @@ class ComponentFinder {
         Record(o.component, o.begin, o.end, found);
       } else if (const auto line = decompositions_.find(o.component);
                  line != decompositions_.end() &&
-                 Glyphs(line->second.roots, 0, line->second.roots.size()) ==
-                     Glyphs(split, o.begin, o.end)) {
+                 Glyphs(line->second.roots) == Glyphs(split, o.begin, o.end)) {
         Record(o.component, o.begin, o.end, found);
       }
     }
@@ -249,7 +230,7 @@ std::vector<SplitTwoWays> FindComponentsSplitTwoWays(
       const Split& split = decompositions.at(u.character).roots;
       const std::string written = Glyphs(split, u.at.begin, u.at.end);
       for (const Writing& w : usual) {
-        const std::string other = Glyphs(w.roots, 0, w.roots.size());
+        const std::string other = Glyphs(w.roots);
         if (w.where == u.character || other == written) continue;
         Split instead(split.begin(), split.begin() + u.at.begin);
         instead.insert(instead.end(), w.roots.begin(), w.roots.end());

@@ -19,24 +19,11 @@ struct Match {
 };
 
 bool SharesSound(const CharStructure& a, const CharStructure& b) {
-  const auto common = [](const std::vector<std::string>& x, const std::vector<std::string>& y) {
-    return std::any_of(x.begin(), x.end(), [&](const std::string& v) {
-      return std::find(y.begin(), y.end(), v) != y.end();
-    });
-  };
-  return common(a.readings, b.readings) || common(a.phoneticClasses, b.phoneticClasses);
+  return ShareAny(a.readings, b.readings) || ShareAny(a.phoneticClasses, b.phoneticClasses);
 }
 
-// Cangjie codes a part by its first and last letter where it leads a character, and by its
-// first two and last where it ends one.
 bool CangjieAgrees(const CharStructure& whole, const std::string& p) {
-  const std::string& w = whole.cangjie;
-  if (w.empty() || p.empty()) return false;
-  const std::string asHead = p.size() <= 2 ? p : p.substr(0, 1) + p.back();
-  const std::string asTail = p.size() <= 3 ? p : p.substr(0, 2) + p.back();
-  return w.rfind(asHead, 0) == 0 ||
-         (w.size() >= asTail.size() &&
-          w.compare(w.size() - asTail.size(), asTail.size(), asTail) == 0);
+  return CangjieLeadsWith(whole.cangjie, p) || CangjieEndsWith(whole.cangjie, p);
 }
 
 class StructureSearch {

@@ -164,4 +164,23 @@ std::vector<std::string> UnihanStructure::Characters() const {
   return chars;
 }
 
+bool ShareAny(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  return std::any_of(a.begin(), a.end(), [&](const std::string& v) {
+    return std::find(b.begin(), b.end(), v) != b.end();
+  });
+}
+
+bool CangjieLeadsWith(const std::string& whole, const std::string& part) {
+  if (whole.empty() || part.empty()) return false;
+  const std::string head = part.size() <= 2 ? part : part.substr(0, 1) + part.back();
+  return whole.rfind(head, 0) == 0;
+}
+
+bool CangjieEndsWith(const std::string& whole, const std::string& part) {
+  if (whole.empty() || part.empty()) return false;
+  const std::string tail = part.size() <= 3 ? part : part.substr(0, 2) + part.back();
+  return whole.size() >= tail.size() &&
+         whole.compare(whole.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 }  // namespace zm::data

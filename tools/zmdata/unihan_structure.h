@@ -59,4 +59,13 @@ class UnihanStructure {
 // "mǎ" → "ma", "lǜ" → "lv": a Mandarin reading without its tone.
 std::string Toneless(std::string_view pinyin);
 
+// Whether two lists of readings or phonetic classes have an entry in common.
+bool ShareAny(const std::vector<std::string>& a, const std::vector<std::string>& b);
+
+// Cangjie writes a part by its first and last letters where it leads a character, and by its
+// first two and last where it ends one: whether the character's code `whole` begins, or ends,
+// with the part's code `part` so shortened.
+bool CangjieLeadsWith(const std::string& whole, const std::string& part);
+bool CangjieEndsWith(const std::string& whole, const std::string& part);
+
 }  // namespace zm::data
