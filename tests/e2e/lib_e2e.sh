@@ -11,6 +11,10 @@ e2e_copy_program_folder() {
   cp -a "$PROGRAM_DIR/." "$WORK/"
   # A program running from the original folder holds its lock there; the copy is another folder.
   rm -f "$WORK"/*.lock
+  # The learner starts from the default document, whatever a developer's runs left in the build's
+  # folder (a document of an older build, a progress store with reviews due).
+  rm -rf "$WORK/users"
+  cp -a "$SHIPPED_USERS" "$WORK/users"
 }
 
 # e2e_start_display: a private Xvfb on a free display number; sets DISPLAY.
